@@ -1,11 +1,14 @@
 #pragma once
 
+#include "bars/controls/item_control.h"
 #include "bars/edits/bar_combo.h"
 #include "bars/extended/bar_calendar.h"
 
 #include <memory>
 
 namespace bars {
+
+class TCustomcbBarComboControl;
 
 // A date field whose drop-down is a month calendar with "Today" and "Clear".
 class TcbBarDateCombo : public TCustomcbBarCombo {
@@ -16,6 +19,7 @@ public:
     ~TcbBarDateCombo() override;
 
     int Date() const { return m_date; }
+    // A day count outside the range of dates is refused.
     void SetDate(int value);
     bool ShowTodayButton() const { return m_showTodayButton; }
     void SetShowTodayButton(bool value) { m_showTodayButton = value; }
@@ -23,7 +27,7 @@ public:
     void SetShowClearButton(bool value) { m_showClearButton = value; }
     TcbBarDateNavigator& Calendar();
 
-    // "ddd " and the short date; empty for no date.
+    // "ddd " and the locale's short date; empty for no date.
     static std::string DateToText(int date);
     // The weekday up to the first blank is skipped; kNoDate when unreadable.
     static int TextToDate(const std::string& text);
@@ -36,12 +40,13 @@ public:
     void DoClick() override;
 
 private:
-    void CalendarChose(TcbBarWinControl* control);
+    void CalendarChose();
 
     int m_date;
     bool m_showTodayButton = true;
     bool m_showClearButton = true;
     std::unique_ptr<TcbBarDateNavigator> m_calendar;
+    GuardedControl<TCustomcbBarComboControl> m_dropControl;
 };
 
 }  // namespace bars
