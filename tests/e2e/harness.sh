@@ -11,6 +11,9 @@
 #   e2e_require TOOL...       skips the case when a tool it needs is missing
 #   e2e_start                 display, window manager, program folder copy, HOME
 #   e2e_launch                starts the program ($E2E_PID); its output goes to $E2E_LOG
+#   e2e_launch_tool NAME ARG...
+#                             starts a maintainer's tool of build/bin instead (the bars
+#                             gallery, the MDI probe), the same way
 #   e2e_wait_window REGEX     waits for a visible window whose title matches; its id is
 #                             then $E2E_WINDOW
 #   e2e_wait_gone ID          waits until that window is no longer visible
@@ -32,7 +35,8 @@
 #   e2e_settled ID            the table shows the same twice, 0.2 s apart (for e2e_poll)
 #   e2e_fail MESSAGE          ends the case as failed
 #
-# Run one case by hand: CORVANET_PROGRAM_DIR=build/program bash tests/e2e/cases/<case>.sh
+# Run one case by hand:
+#   CORVANET_PROGRAM_DIR=build/program CORVANET_TOOLS_DIR=build/bin bash tests/e2e/cases/<case>.sh
 
 set -euo pipefail
 
@@ -133,6 +137,13 @@ e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'win
 
 e2e_launch() {
   "$E2E_PROGRAM/corvanet-solitaire" >"$E2E_LOG" 2>&1 &
+  E2E_PID=$!
+}
+
+e2e_launch_tool() {
+  local tools=${CORVANET_TOOLS_DIR:?the tools folder (CORVANET_TOOLS_DIR) is not set}
+  local name=$1; shift
+  "$tools/$name" "$@" >"$E2E_LOG" 2>&1 &
   E2E_PID=$!
 }
 
