@@ -174,6 +174,8 @@ void TfrmMain::FormResize() {
 }
 
 void TfrmMain::imgSfondoMouseDown(platform::FormMouseButton button, platform::FormShift shift, int x, int y) {
+    // Read before the press plays a card or deals: the place may be bare afterwards.
+    m_pressOnBareTable = IsBareTableAt(x, y);
     table::TableMouse* mouse = m_parts.table.Mouse();
     if (mouse == nullptr) return;
     const BusyScope busy(*this);
@@ -254,18 +256,25 @@ void TfrmMain::FormCloseQuery(bool& canClose) {
         m_closeDeferred = true;
         mainGame.CloseRequested = 1;
         canClose = false;
-    } else {
-        // Every close that is carried out asks, the game-end code's close after the winning
-        // animation too.
-        const engine::PreferenceFile file(*m_game.services.paths);
-        if (file.ReadString(engine::kSectionPreference, kConfirmQuitKey, kNo) != kNo)
-            canClose = m_game.services.messages->Confirm(std::string(kExitQuestion), std::string(engine::kProductName));
-        if (!canClose) mainGame.CloseRequested = 0;
+    } else if (!m_closing) {
+        // Every close that is carried out asks; the game-end code's close asked already.
+        canClose = ExitConfirmed();
+        if (!canClose) ForgetClose();
     }
-    if (!canClose) {
-        m_closing = false;
-        m_game.registers.SetFlag(engine::flag::kHoldAndExit, 0);
-    }
+    if (!canClose) m_game.registers.SetFlag(engine::flag::kHoldAndExit, 0);
+}
+
+bool TfrmMain::ExitConfirmed() {
+    const engine::PreferenceFile file(*m_game.services.paths);
+    if (file.ReadString(engine::kSectionPreference, kConfirmQuitKey, kNo) == kNo) return true;
+    return m_game.services.messages->Confirm(std::string(kExitQuestion), std::string(engine::kProductName));
+}
+
+void TfrmMain::ForgetClose() {
+    m_game.mainGame.CloseRequested = 0;
+    m_closing = false;
+    m_closeDeferred = false;
+    m_game.registers.SetFlag(engine::flag::kHoldAndExit, 0);
 }
 
 void TfrmMain::FormClose(platform::CloseAction&) {
@@ -298,13 +307,20 @@ void TfrmMain::FormClose(platform::CloseAction&) {
     if (m_parts.freeGlobals) m_parts.freeGlobals();
 }
 
-void TfrmMain::CloseMainWindow() {
+// The game-end code waits for the answer: refused, it goes on as though no close had been
+// asked (the chooser opens); allowed, the close waits for the code that runs under it.
+bool TfrmMain::CloseMainWindow() {
+    if (m_freed) return true;
+    if (!m_closing && !ExitConfirmed()) {
+        ForgetClose();
+        return false;
+    }
     m_closing = true;
     if (m_busy > 0 || m_filterInstalled) {
         m_closeDeferred = true;
-        return;
+        return true;
     }
-    close();
+    return close();
 }
 
 void TfrmMain::CloseIfDeferred() {
@@ -362,15 +378,26 @@ void TfrmMain::AlignControls() {
 
 // A right-click on the bare table offers the table's pop-up menu, when it is switched on.
 // Not while cards are lifted: the menu would take the release that drops them, and they
-// would stay off the table. Not on a bar, a dock or a panel that passes the click on.
+// would stay off the table. Not on a bar, a dock or a panel that passes the click on, nor
+// on a pile, empty ones too: the menu comes after the press, which may have played the
+// card there and left the place bare, so the table is read as it was before the press.
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
     if (m_freed || m_game.settings.GetField(fields::kShowMainPopupMenu.position, fields::kShowMainPopupMenu.width) == kNo)
         return;
     if (m_game.mainGame.LiftedCard != 0 || childAt(event->pos()) != nullptr || !AlignArea().contains(event->pos()))
         return;
-    const table::DrawContext* context = m_parts.table.Context();
-    if (context != nullptr && !context->geometry.PileAtPoint(event->pos().x(), event->pos().y()).name.empty()) return;
+    const bool bare = event->reason() == QContextMenuEvent::Mouse ? m_pressOnBareTable
+                                                                  : IsBareTableAt(event->pos().x(), event->pos().y());
+    if (!bare) return;
     PopupMenu("popMain").Popup(event->globalPos().x(), event->globalPos().y());
+}
+
+bool TfrmMain::IsBareTableAt(int x, int y) const {
+    const table::DrawContext* context = m_parts.table.Context();
+    if (m_freed || context == nullptr) return true;
+    // An empty tableau pile answers without a name, but with its place.
+    const engine::PileHit hit = context->geometry.PileAtPoint(x, y);
+    return hit.name.empty() && hit.rect == engine::TableRect{};
 }
 
 }  // namespace shell

@@ -178,7 +178,7 @@ public:
     void InstallMessageFilter(engine::MessageFilter filter) override;
     void RestoreMessageHandler() override;
     void OpenGameChooser() override { mnuOpenClick(); }
-    void CloseMainWindow() override;
+    bool CloseMainWindow() override;
     void RunAutoPlayClick() override { mnuAutoPlayClick(); }
 
     // engine::IWindowItems
@@ -249,7 +249,9 @@ private:
     // Each toolbar button lets the window paint first, then runs its menu handler.
     void RunFromButton(void (TfrmMain::*handler)());
     void RunAndPresent(const std::function<void()>& handler);
-    bool EndGameClosing();
+    // Ends the running game; true when no game may be dealt after it: the window is closing,
+    // or the game was won and its end opened the chooser, which dealt the next one.
+    bool EndGameStops();
     // Engine code runs under these; a close that comes meanwhile (an animation's pause lets
     // it through, or the game-end code asks for it) waits until the last one has ended, so
     // the game state is never freed under code that still uses it.
@@ -267,7 +269,13 @@ private:
         TfrmMain& m_window;
     };
     void CloseIfDeferred();
+    // The exit question, when the player wants it; true when the window may close.
+    bool ExitConfirmed();
+    // A refused close: no request stays to be carried out later.
+    void ForgetClose();
     bool Flag(int index) const;
+    // No pile lies there, not even an empty one: the table's pop-up menu belongs there.
+    bool IsBareTableAt(int x, int y) const;
     void WriteWindowPlacement();
     void SetPopupChecked(std::string_view name, bool checked);
 
@@ -288,6 +296,8 @@ private:
     bool m_closeDeferred = false;
     int m_busy = 0;
     bool m_closing = false;
+    // Whether the last press on the table was where no pile lies, as the table was before it.
+    bool m_pressOnBareTable = true;
     bool m_loaded = false;
     bool m_freed = false;
     table::TablePresenter m_presenter;

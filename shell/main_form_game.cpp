@@ -17,6 +17,7 @@
 #include "engine/session/undo_commands.h"
 #include "engine/state/game.h"
 #include "engine/undo/undo_move_group.h"
+#include "platform/core/virtual_keys.h"
 #include "platform/qt/controls.h"
 #include "shell/current_game.h"
 #include "shell/dialogs/product_addresses.h"
@@ -75,17 +76,16 @@ void TfrmMain::tbAutoPlayClick(const platform::SpeedButton& button) {
     RunAndPresent([this] { mnuAutoPlayClick(); });
 }
 
-bool TfrmMain::EndGameClosing() {
-    engine::EndGame(m_game);
-    return m_closing || m_freed;
+bool TfrmMain::EndGameStops() {
+    // A won game ends with the chooser, and the next game is the one chosen there.
+    const bool won = engine::EndGame(m_game);
+    return won || m_closing || m_freed;
 }
 
 void TfrmMain::mnuNewClick() {
     const BusyScope busy(*this);
     if (!engine::ConfirmQuitGame(m_game)) return;
-    // A won game ends with the chooser, and the next game is the one chosen there.
-    const bool won = engine::EndGame(m_game);
-    if (won || m_closing || m_freed) return;
+    if (EndGameStops()) return;
     const int cursor = CurrentCursor();
     SetCursor(engine::kHourglassCursor);
     m_game.media.PlaySoundSync(kNewGameSound,
@@ -95,8 +95,10 @@ void TfrmMain::mnuNewClick() {
 }
 
 void TfrmMain::mnuOpenClick() {
-    if (m_chooser == nullptr) return;
+    if (m_chooser == nullptr || m_freed) return;
     const BusyScope busy(*this);
+    // The chooser is modal: what the table drew before it (a won game's bare table) shows now.
+    Present();
     const std::optional<GameChoice> choice = m_chooser->ShowModalChoice();
     if (choice && !m_freed)
         StartChosenGame(choice->gameId, choice->gameName, choice->player, false, engine::kNewNumberMode);
@@ -121,7 +123,7 @@ bool TfrmMain::StartChosenGame(int gameId, const std::string& gameName, const st
         SetCursor(cursor);
         return false;
     }
-    if (EndGameClosing()) {
+    if (EndGameStops()) {
         if (!m_freed) SetCursor(cursor);
         return true;
     }
@@ -242,12 +244,22 @@ bool IsOneOf(unsigned message, std::initializer_list<unsigned> messages) {
     return false;
 }
 
+bool IsModifierOrWindowsKey(const platform::AppMessage& message) {
+    const bool keyDown = message.message == platform::WM_KEYDOWN || message.message == platform::WM_SYSKEYDOWN;
+    return keyDown && (platform::IsModifierKey(message.key) || message.key == platform::VK_LWIN ||
+                       message.key == platform::VK_RWIN);
+}
+
 }  // namespace
 
 bool TfrmMain::WinAnimationMessageFilter(const platform::AppMessage& message) {
     if (!IsOneOf(message.message, {platform::WM_LBUTTONDOWN, platform::WM_RBUTTONDOWN, platform::WM_MBUTTONDOWN,
                                    platform::WM_NCLBUTTONDOWN, platform::WM_KEYDOWN, platform::WM_SYSKEYDOWN}))
         return false;
+    // A modifier alone begins a shortcut that the window manager may take (Alt+F4 closes the
+    // window): were the animation stopped there, the game would end and its chooser take the
+    // rest of the shortcut.
+    if (IsModifierOrWindowsKey(message)) return false;
     StopWinningAnimation();
     return true;
 }

@@ -63,7 +63,7 @@ public:
     void InstallMessageFilter(engine::MessageFilter) override {}
     void RestoreMessageHandler() override {}
     void OpenGameChooser() override {}
-    void CloseMainWindow() override {}
+    bool CloseMainWindow() override { return false; }  // no window: it stays
     void RunAutoPlayClick() override {}
 
 private:

@@ -105,9 +105,9 @@ bool EndGame(Game& game) {
     // Only the winning animation replaced the handler; a game ended while another filter
     // runs (a pairing's completed selection) keeps that filter for its caller to remove.
     if (won && shell != nullptr) shell->RestoreMessageHandler();
-    if (game.mainGame.CloseRequested == 1) {
-        if (shell != nullptr) shell->CloseMainWindow();
-    } else if (won && !Flag(game, flag::kGameInProgress)) {
+    // A close refused at the exit question ends the game as though none had been asked.
+    if (game.mainGame.CloseRequested == 1 && (shell == nullptr || shell->CloseMainWindow())) return won;
+    if (won && !Flag(game, flag::kGameInProgress)) {
         if (ITableView* view = game.services.tableView) {
             view->PaintBackground();
             view->CopyBufferToScreen();

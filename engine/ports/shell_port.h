@@ -118,8 +118,11 @@ public:
     virtual void RestoreMessageHandler() = 0;
     // The Open a game command (TfrmMain.mnuOpenClick): the game chooser, then the chosen game.
     virtual void OpenGameChooser() = 0;
-    // Closes the main window, as its close button would once the close is allowed.
-    virtual void CloseMainWindow() = 0;
+    // Closes the main window, as its close button would, the exit question first when the
+    // player wants one. True when the window closes, at once or once the code that runs
+    // under it has ended (the game state may be gone on return); false when the player
+    // refused, and the request is forgotten.
+    virtual bool CloseMainWindow() = 0;
     // TfrmMain.mnuAutoPlayClick: the AutoPlay handler, for the Down state that mnuAutoPlay
     // has now (the toolbar buttons follow it, the autoplay runs, the switch is saved).
     virtual void RunAutoPlayClick() = 0;

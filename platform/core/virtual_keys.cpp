@@ -64,6 +64,10 @@ bool IsFunctionKey(int key) { return key >= VK_F1 && key <= VK_F24; }
 
 }  // namespace
 
+bool IsModifierKey(int key) {
+    return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || (key >= VK_LSHIFT && key <= VK_RMENU);
+}
+
 ShortCutValue ShortCut(int key, unsigned shift) {
     if (key <= 0 || key > 0xFF) return 0;
     ShortCutValue value = static_cast<ShortCutValue>(key);

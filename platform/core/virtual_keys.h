@@ -110,6 +110,9 @@ struct KeyAndShift {
     bool operator==(const KeyAndShift&) const = default;
 };
 
+// Shift, Ctrl or Alt, by its common code or that of its left or right key.
+bool IsModifierKey(int key);
+
 ShortCutValue ShortCut(int key, unsigned shift);
 KeyAndShift ShortCutToKey(ShortCutValue shortCut);
 

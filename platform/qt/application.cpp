@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/qt/key_map.h"
+
 namespace platform {
 
 namespace {
@@ -113,7 +115,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     if (!m_onMessage || qobject_cast<QWindow*>(watched) == nullptr) return false;
     const unsigned number = MessageOf(*event);
     if (number == 0) return false;
-    return Dispatch(AppMessage{number, watched});
+    AppMessage message{number, watched};
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        message.key = VirtualKeyOfQtKey(key.key(), key.modifiers());
+    }
+    return Dispatch(message);
 }
 
 int Application::Run() {

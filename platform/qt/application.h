@@ -22,6 +22,7 @@ namespace platform {
 struct AppMessage {
     unsigned message = WM_NULL;  // platform/core/window_messages.h
     QObject* window = nullptr;
+    int key = 0;  // a key message's virtual-key code (platform/core/virtual_keys.h)
 };
 
 // The application's message handler: true when it handled the message, which then goes

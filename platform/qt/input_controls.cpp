@@ -28,6 +28,8 @@ Memo::Memo(QWidget* parent, std::string_view name) : QPlainTextEdit(parent) {
     setObjectName(ToQString(name));
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Read-only, it would hold the focus without a caret or any other mark of it: no Tab stop.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 LinkLabel::LinkLabel(QWidget* parent, std::string_view name, std::string_view caption)

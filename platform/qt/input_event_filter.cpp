@@ -76,10 +76,6 @@ constexpr int kKeyCount = 256;
 
 bool IsMouseButton(int key) { return key == VK_LBUTTON || key == VK_RBUTTON || key == VK_MBUTTON; }
 
-bool IsModifier(int key) {
-    return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || (key >= VK_LSHIFT && key <= VK_RMENU);
-}
-
 // Shift, Ctrl and Alt, each with its left and right key.
 struct ModifierKeys {
     Qt::KeyboardModifier flag;
@@ -260,7 +256,7 @@ void InputEventFilter::ReleaseWithheldKeys() {
     std::vector<int> keys;
     for (const bool modifiers : {false, true})
         for (int key = 0; key < kKeyCount; ++key)
-            if (states.IsDown(key) && !IsMouseButton(key) && IsModifier(key) == modifiers) keys.push_back(key);
+            if (states.IsDown(key) && !IsMouseButton(key) && IsModifierKey(key) == modifiers) keys.push_back(key);
     for (int key : keys) {
         KeyHookMessage message;
         message.key = key;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -42,6 +43,15 @@ void FitCaption(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The arrow over every window of the program while it lives; the cursor before it after.
+class ArrowWhileWaiting {
+public:
+    ArrowWhileWaiting() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileWaiting() { QGuiApplication::restoreOverrideCursor(); }
+    ArrowWhileWaiting(const ArrowWhileWaiting&) = delete;
+    ArrowWhileWaiting& operator=(const ArrowWhileWaiting&) = delete;
+};
+
 QMessageBox::StandardButton Ask(QWidget* owner, QMessageBox::Icon icon, const std::string& title,
                                 const std::string& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton) {
@@ -51,6 +61,8 @@ QMessageBox::StandardButton Ask(QWidget* owner, QMessageBox::Icon icon, const st
     // The engine's texts are plain; a "<" in a file name must not turn them into markup.
     box.setTextFormat(Qt::PlainText);
     FitCaption(box);
+    // The box waits for the player: it shows the arrow over whatever busy work asked it.
+    const ArrowWhileWaiting arrow;
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/tree_view.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 
 #include "platform/qt/controls.h"
@@ -78,6 +79,17 @@ TreeView::Node* TreeView::FindNode(int stateIndex) const {
 void TreeView::Select(Node* node) {
     setCurrentItem(node);
     if (node != nullptr) scrollToItem(node);
+}
+
+// A tree with no node current keeps it so as it takes the focus: Qt would make the first
+// node current (filling and selecting it) unless the mouse brought the focus.
+void TreeView::focusInEvent(QFocusEvent* event) {
+    if (currentItem() != nullptr || event->reason() == Qt::MouseFocusReason) {
+        QTreeWidget::focusInEvent(event);
+        return;
+    }
+    QFocusEvent keepNone(event->type(), Qt::MouseFocusReason);
+    QTreeWidget::focusInEvent(&keepNone);
 }
 
 void TreeView::Expand(Node* node) {

@@ -49,6 +49,9 @@ public:
     std::function<void(Node* node)> onExpanding;
     std::function<void()> onDblClick;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     std::vector<QPixmap> m_images;
 };

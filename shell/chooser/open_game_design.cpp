@@ -26,6 +26,7 @@ constexpr int kCaptionWidth = 112;
 constexpr int kGaugeLeft = 124;
 constexpr int kValueLeft = 208;
 constexpr int kValueWidth = 110;
+constexpr int kPreviewLeft = 234;
 
 }  // namespace
 
@@ -45,8 +46,6 @@ void TfrmOpenGame::BuildControls() {
     lblPlayers->setGeometry(kRightColumnLeft, 8, 40, 16);
     cboPlayers = new ComboBox(this, "cboPlayers");
     cboPlayers->setGeometry(kRightColumnLeft + 42, 4, 120, 22);
-    chkPreview = new CheckBox(this, "chkPreview", "&Preview", true);
-    chkPreview->setGeometry(kRightColumnLeft + 2, 7, 120, 18);
     const int rightEdge = kRightColumnLeft + kRightColumnWidth;
     btnRules = new Button(this, "btnRules", "Rules");
     btnRules->setGeometry(rightEdge - kButtonWidth, 4, kButtonWidth, kButtonHeight);
@@ -68,10 +67,13 @@ void TfrmOpenGame::BuildControls() {
     imgGame->setGeometry(9, 2, 300, 185);
     imgGame->SetStretch(true);
     lblGameName = new Label(pnlDescGame, "lblGameName");
-    lblGameName->setGeometry(9, 191, 300, 16);
+    lblGameName->setGeometry(9, 191, kPreviewLeft - 9, 16);
     QFont bold = lblGameName->font();
     bold.setBold(true);
     lblGameName->setFont(bold);
+    // The preview's switch belongs to the game described: it goes with the description.
+    chkPreview = new CheckBox(pnlDescGame, "chkPreview", "&Preview", true);
+    chkPreview->setGeometry(kPreviewLeft, 190, 309 - kPreviewLeft, 18);
 
     int y = 210;
     const auto caption = [&](std::string_view name, std::string_view text, int left, int width) {

@@ -53,10 +53,13 @@ void SortGridModel::Sort() {
 void SortGridModel::SetSearchOptions(const TSearchOptions& options) {
     const bool hasCurrent = IsRow(m_row);
     const std::size_t current = hasCurrent ? m_visible[m_row] : 0;
+    const int oldRows = RowCount();
     m_searchOptions = options;
     ApplyFilter();
     if (hasCurrent) m_row = ShownPlaceOf(current);
     KeepRowInRange();
+    // Rows are counted as shown: the filter changes the count as much as a deletion does.
+    if (RowCount() != oldRows) SizeChanged(ColCount(), oldRows);
 }
 
 void SortGridModel::ApplyFilter() {

@@ -10,6 +10,10 @@
 #
 #   e2e_require TOOL...       skips the case when a tool it needs is missing
 #   e2e_start                 display, window manager, program folder copy, HOME
+#   e2e_edit_game GAME SED_SCRIPT
+#                             builds the copy's GAMES.DAT again from the game sources, with
+#                             the sed script run on GAME.game first (make_games_dat of the
+#                             tools folder)
 #   e2e_launch                starts the program ($E2E_PID); its output goes to $E2E_LOG
 #   e2e_launch_tool NAME ARG...
 #                             starts a maintainer's tool of build/bin instead (the bars
@@ -26,6 +30,7 @@
 #                             the start-up stops: the box of that title comes up on top with
 #                             the keyboard, Return answers it and the program ends with status 1
 #   e2e_key KEY...            key strokes to the window that has the keyboard
+#   e2e_click_close ID        clicks the close button of that window's title bar
 #   e2e_wait_exit STATUS      waits for the program to end with that exit status, and
 #                             without a sanitizer report
 #   e2e_shot NAME             a screenshot into $E2E_SHOTS, when that is set (ImageMagick)
@@ -135,6 +140,15 @@ e2e_copy_program() {
 e2e_display_settled() { grep -q '^[0-9]' "$E2E_DIR/display" || ! kill -0 "$e2e_xvfb" 2>/dev/null; }
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+e2e_edit_game() {
+  local tools=${CORVANET_TOOLS_DIR:?the tools folder (CORVANET_TOOLS_DIR) is not set}
+  local shipped=$e2e_here/../../data/games sources=$E2E_DIR/games
+  rm -rf "$sources" && cp -r "$shipped" "$sources"
+  sed -i "$2" "$sources/$1.game"
+  if cmp -s "$sources/$1.game" "$shipped/$1.game"; then e2e_fail "the edit left $1.game as it was"; fi
+  "$tools/make_games_dat" -o "$E2E_PROGRAM/GAMES.DAT" "$sources"/*.game >/dev/null || e2e_fail "no GAMES.DAT"
+}
+
 e2e_launch() {
   "$E2E_PROGRAM/corvanet-solitaire" >"$E2E_LOG" 2>&1 &
   E2E_PID=$!
@@ -170,6 +184,16 @@ e2e_is_top() {
 }
 
 e2e_key() { xdotool key --delay 50 "$@"; }
+
+# Openbox puts the close button at the right end of the title bar, which lies above the window.
+e2e_click_close() {
+  local x y width top
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  width=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+  top=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3)
+  xdotool mousemove $((x + width - 10)) $((y - top / 2)) click 1
+}
 
 e2e_wait_exit() {
   local status=0

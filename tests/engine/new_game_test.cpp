@@ -181,6 +181,21 @@ TEST_F(NewGameTest, CloseAskedDuringTheWinningAnimationClosesInsteadOfTheChooser
     EXPECT_FALSE(fix.Shell().ActiveFilter().has_value());
 }
 
+// The player refused the close at the exit question: the game ends as though none had
+// been asked, the table bare and the chooser open.
+TEST_F(NewGameTest, ACloseRefusedAfterTheWinningAnimationEndsTheGameAsWithoutOne) {
+    fix.Deal(kNumber);
+    G().registers.SetFlag(flag::kGameWon, 1);
+    fix.View().OnWinningAnimation([this] { G().mainGame.CloseRequested = 1; });
+    fix.Shell().ArrangeCloseRefused(true);
+    fix.Shell().OnCloseMainWindow([this] { G().mainGame.CloseRequested = 0; });
+    fix.Shell().ClearWindowCalls();
+    fix.View().Clear();
+    EXPECT_TRUE(EndGame(G()));
+    EXPECT_EQ(fix.Shell().WindowCalls(), (std::vector<std::string>{"filter:win", "restore", "close", "chooser"}));
+    EXPECT_EQ(fix.View().Calls(), (std::vector<std::string>{"win animation", "background", "copy"}));
+}
+
 TEST_F(NewGameTest, StaleCloseRequestIsForgotten) {
     fix.Deal(kNumber);
     G().registers.SetFlag(flag::kGameWon, 1);

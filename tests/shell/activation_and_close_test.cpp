@@ -13,6 +13,7 @@
 #include "engine/play/player_actions.h"
 #include "engine/ports/shell_port.h"
 #include "engine/session/new_game.h"
+#include "platform/core/virtual_keys.h"
 #include "platform/qt/application.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/popup_menu.h"
@@ -188,6 +189,49 @@ TEST_F(GameWindowTest, OnlyTheTableOpensItsPopUpNotTheMenuBarOrItsDock) {
     }
 }
 
+// The table's pop-up belongs to the bare table as it was pressed: not to a right press that
+// sends a column's last card to its foundation (Freecell), which leaves the place bare, nor
+// to one on an empty pile (Golf).
+TEST_F(GameWindowTest, ARightPressOnAPileOpensNoPopUpEvenWhenItLeavesThePlaceBare) {
+    if (Main().Commands().Find("mnuAutoPlay")->IsDown()) Main().RunCommand("mnuAutoPlay");
+    const platform::PopupMenu& popMain = Main().PopupMenu("popMain");
+    const auto rightPress = [&](const engine::TableRect& at) {
+        Send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, at.left + 10, at.top + 10);
+        const bool popped = popMain.IsShowing();
+        Main().PopupMenu("popMain").CloseUp();
+        Send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, at.left + 10, at.top + 10);
+        return popped;
+    };
+    const engine::PileRef first{engine::PileListId::kFila, 0};
+    const engine::PileRef second{engine::PileListId::kFila, 1};
+    // The first column holds the Ace of hearts alone; its other cards go to the second.
+    const std::string ace = engine::CardCodeText(1);
+    StartFreecell();
+    for (int t = 0; t < engine::kFilaLineCount; ++t) {
+        std::string pile = Pile({engine::PileListId::kFila, t});
+        for (std::size_t at = 0; at < pile.size(); at += ace.size())
+            if (pile.compare(at, ace.size(), ace) == 0) pile.erase(at, ace.size());
+        G().board.piles.SetPile({engine::PileListId::kFila, t}, pile);
+    }
+    G().board.piles.SetPile(second, Pile(second) + Pile(first));
+    G().board.piles.SetPile(first, ace);
+    Main().ResizeTable();
+    const engine::TableRect place = TopPlace(first);
+    EXPECT_FALSE(rightPress(place));
+    ASSERT_EQ(Pile(first), "") << "the Ace went to its foundation";
+    ASSERT_TRUE(program->Table().Layout()->PileAtPoint(place.left + 10, place.top + 10).name.empty());
+
+    // Golf's first pile emptied into the stock: its place is still a pile.
+    Main().StartChosenGame(8, "Golf", Field(engine::fields::kUserDefault.position, engine::fields::kUserDefault.width),
+                           false, 0);
+    const engine::PileRef stock{engine::PileListId::kMazzo, 0};
+    G().board.piles.SetPile(stock, Pile(stock) + Pile(first));
+    G().board.piles.SetPile(first, "");
+    Main().ResizeTable();
+    EXPECT_FALSE(rightPress(TopPlace(first)));
+    EXPECT_TRUE(rightPress({Main().width() - 60, Main().height() - 60, 0, 0})) << "the bare table offers it";
+}
+
 TEST_F(GameWindowTest, ACloseDuringACardAnimationWaitsForItAndFreesNothingUnderIt) {
     StartFreecell();
     Main().InstallMessageFilter(engine::MessageFilter::kSwallowInput);
@@ -206,12 +250,16 @@ TEST_F(GameWindowTest, ACloseDuringACardAnimationWaitsForItAndFreesNothingUnderI
 }
 
 // A close asked for during the winning animation stops it without a question; the game-end
-// code then closes the window, and that close asks the exit question like any other.
-TEST_F(GameWindowTest, ExitDuringTheWinningAnimationStopsItAndAsksOnceItHasEnded) {
+// code then closes the window, and that close asks the exit question like any other. The
+// game ends under the New command, won by its score target: the close waits for the
+// command, but the question comes at the game's end. Refused, the game ends as though no
+// close had been asked: the chooser opens.
+TEST_F(GameWindowTest, ExitDuringTheWinningAnimationAsksOnceItHasEndedAndCancelOpensTheChooser) {
     Preference("ConfirmQuit", "Y");
     Preference("Winning_Animations_Time", "30");
     for (const bool ok : {false, true}) {
         StartFreecell();
+        G().gameDef.SetWord(engine::words::kTargetScore, -100);  // won whatever the score
         bool asked = false;
         std::size_t questionsDuringTheAnimation = 0;
         clock.SetEventPump([&] {
@@ -222,23 +270,43 @@ TEST_F(GameWindowTest, ExitDuringTheWinningAnimationStopsItAndAsksOnceItHasEnded
         });
         messages.Clear();
         messages.QueueConfirmAnswer(ok);
-        G().registers.SetFlag(engine::flag::kGameWon, 1);
-        engine::EndGame(G());
+        const int shown = dialogs.chooserShows;
+        ASSERT_TRUE(Main().RunCommand("mnuNew"));
         clock.SetEventPump({});
         ASSERT_TRUE(asked);
         EXPECT_EQ(questionsDuringTheAnimation, 0u);
         EXPECT_EQ(messages.Texts(test_support::MessageEvent::Kind::Confirm),
                   std::vector<std::string>{"Exit Corvanet Solitaire?"});
-        EXPECT_EQ(dialogs.chooserShows, 0);
         if (ok) {
+            EXPECT_EQ(dialogs.chooserShows, shown);
+            QCoreApplication::processEvents();
             EXPECT_EQ(program->Game(), nullptr);
         } else {
-            // Cancel keeps the window and forgets the request.
+            EXPECT_EQ(dialogs.chooserShows, shown + 1) << "the game ends as though no close had been asked";
+            QCoreApplication::processEvents();
             ASSERT_NE(program->Game(), nullptr);
             EXPECT_EQ(G().mainGame.CloseRequested, 0);
             EXPECT_TRUE(Main().isVisible());
+            EXPECT_EQ(messages.Count(test_support::MessageEvent::Kind::Confirm), 1u) << "asked once only";
         }
     }
+}
+
+// A game won by its score target as a game chosen in the chooser ends it: its end opens the
+// chooser again, and the game chosen there is the one played, not dealt over by the first.
+TEST_F(GameWindowTest, AChoiceThatEndsAGameWonByItsScoreTargetLeavesTheNextGameToTheChooserItOpens) {
+    StartFreecell();
+    G().gameDef.SetWord(engine::words::kTargetScore, 500);
+    G().settings.SetField(engine::fields::kScore.position, engine::fields::kScore.width, "520");
+    const std::string player = Field(engine::fields::kUserDefault.position, engine::fields::kUserDefault.width);
+    dialogs.choices = {shell::GameChoice{2, "Klondike", player}, shell::GameChoice{8, "Golf", player}};
+    const int shown = dialogs.chooserShows;
+    ASSERT_TRUE(Main().RunCommand("mnuOpen"));
+    EXPECT_EQ(dialogs.chooserShows, shown + 2);
+    EXPECT_TRUE(Flag(engine::flag::kGameInProgress));
+    EXPECT_EQ(Field(engine::fields::kGame.position, engine::fields::kGame.width), "0008");
+    EXPECT_EQ(Field(engine::fields::kGameName.position, engine::fields::kGameName.width), "Golf");
+    EXPECT_EQ(G().gameDef[engine::words::kGameKind], 2) << "Golf's rules are in force";
 }
 
 TEST_F(GameWindowTest, AWonGameSoundsAndOffersTheChooserWithOrWithoutItsAnimation) {
@@ -284,10 +352,13 @@ TEST_F(GameWindowTest, NewAfterAGameWonByItsScoreTargetLeavesTheNextGameToTheCho
     EXPECT_NE(Field(engine::fields::kGameNumber.position, engine::fields::kGameNumber.width), number);
 }
 
-// Which input each filter takes while its animation runs.
+// Which input each filter takes while its animation runs. A modifier alone passes the
+// winning animation's filter and leaves it running: it begins a shortcut the window manager
+// may take (Alt+F4), which must find the main window and not the chooser of a game ended.
 struct FilterCase {
     const char* name;
     unsigned message;
+    int key;
     bool winAnimationTakes;
     bool swallowTakes;
 };
@@ -299,22 +370,26 @@ class InputFilterTest : public GameWindowTest, public ::testing::WithParamInterf
 TEST_P(InputFilterTest, TakesItsMessagesAndTheWinFilterStopsTheAnimation) {
     const FilterCase& c = GetParam();
     G().registers.SetFlag(engine::flag::kWinAnimationRunning, 1);
-    EXPECT_EQ(Main().SwallowInputMessageFilter({c.message, nullptr}), c.swallowTakes);
+    EXPECT_EQ(Main().SwallowInputMessageFilter({c.message, nullptr, c.key}), c.swallowTakes);
     EXPECT_TRUE(Flag(engine::flag::kWinAnimationRunning));
-    EXPECT_EQ(Main().WinAnimationMessageFilter({c.message, nullptr}), c.winAnimationTakes);
+    EXPECT_EQ(Main().WinAnimationMessageFilter({c.message, nullptr, c.key}), c.winAnimationTakes);
     EXPECT_EQ(Flag(engine::flag::kWinAnimationRunning), !c.winAnimationTakes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, InputFilterTest,
-    ::testing::Values(FilterCase{"LeftDown", platform::WM_LBUTTONDOWN, true, true},
-                      FilterCase{"RightDown", platform::WM_RBUTTONDOWN, true, true},
-                      FilterCase{"MiddleDown", platform::WM_MBUTTONDOWN, true, false},
-                      FilterCase{"CaptionDown", platform::WM_NCLBUTTONDOWN, true, false},
-                      FilterCase{"KeyDown", platform::WM_KEYDOWN, true, true},
-                      FilterCase{"SystemKeyDown", platform::WM_SYSKEYDOWN, true, false},
-                      FilterCase{"LeftUp", platform::WM_LBUTTONUP, false, false},
-                      FilterCase{"MouseMove", platform::WM_MOUSEMOVE, false, false}),
+    ::testing::Values(FilterCase{"LeftDown", platform::WM_LBUTTONDOWN, 0, true, true},
+                      FilterCase{"RightDown", platform::WM_RBUTTONDOWN, 0, true, true},
+                      FilterCase{"MiddleDown", platform::WM_MBUTTONDOWN, 0, true, false},
+                      FilterCase{"CaptionDown", platform::WM_NCLBUTTONDOWN, 0, true, false},
+                      FilterCase{"KeyDown", platform::WM_KEYDOWN, platform::VK_SPACE, true, true},
+                      FilterCase{"SystemKeyDown", platform::WM_SYSKEYDOWN, platform::VK_F4, true, false},
+                      FilterCase{"AltDown", platform::WM_SYSKEYDOWN, platform::VK_MENU, false, false},
+                      FilterCase{"AltDownAsAKey", platform::WM_KEYDOWN, platform::VK_MENU, false, true},
+                      FilterCase{"ShiftDown", platform::WM_KEYDOWN, platform::VK_SHIFT, false, true},
+                      FilterCase{"WindowsKeyDown", platform::WM_KEYDOWN, platform::VK_LWIN, false, true},
+                      FilterCase{"LeftUp", platform::WM_LBUTTONUP, 0, false, false},
+                      FilterCase{"MouseMove", platform::WM_MOUSEMOVE, 0, false, false}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
 }  // namespace

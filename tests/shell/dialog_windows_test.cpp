@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -114,6 +115,18 @@ TEST_P(DialogWindowsTest, ReturnPressesTheFocusedButtonElseTheDefaultAndEscapeTh
     Press(Qt::Key_Escape);
     EXPECT_EQ(clicked, dialog.cancelButton != nullptr ? std::vector<std::string>{dialog.cancelButton}
                                                       : std::vector<std::string>{});
+}
+
+// Every control that Tab stops at shows that it has the focus; a read-only text shows no
+// caret and no frame for it, and Return there pressed the default button unseen.
+TEST_P(DialogWindowsTest, TabStopsOnlyAtControlsThatShowTheFocus) {
+    platform::Form& form = Open();
+    for (int i = 0; i < kMostTabs; ++i) {
+        QWidget* focus = form.focusWidget();
+        const auto* text = qobject_cast<QPlainTextEdit*>(focus);
+        EXPECT_FALSE(text != nullptr && text->isReadOnly()) << Name(focus) << " has the focus without showing it";
+        Press(Qt::Key_Tab);
+    }
 }
 
 // A window with a fixed border keeps the size it was laid out to, and its title bar offers

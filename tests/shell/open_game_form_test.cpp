@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QTest>
 
 #include "engine/files/preference_keys.h"
 #include "engine/model/preference_fields.h"
@@ -105,6 +106,39 @@ TEST_F(ChooserTest, AnUnknownFolderLeavesTheTreeClosedWithNothingSelected) {
         Tree(chooser).Expand(folder);
         EXPECT_EQ(folder->childCount(), 4);
         EXPECT_EQ(Tree(chooser).Selected(), nullptr);
+    });
+}
+
+// Also on the screen, once the window has the keyboard and the tree the focus, and until
+// the player moves in it.
+TEST_F(ChooserTest, AnUnknownFolderStaysClosedWithNothingSelectedWhenTheTreeHasTheFocus) {
+    WritePreferences("[Preference]\nGame_TreeNum=-555\n");
+    shell::TfrmOpenGame chooser(Context(), nullptr);
+    chooser.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    TreeView& tree = Tree(chooser);
+    ASSERT_TRUE(tree.hasFocus());
+    TreeView::Node* folder = tree.topLevelItem(0);
+    EXPECT_EQ(tree.Selected(), nullptr);
+    EXPECT_FALSE(folder->isExpanded());
+    EXPECT_EQ(TreeView::Text(folder->child(0)), "nil");
+    EXPECT_FALSE(chooser.Control<platform::Button>("btnOK")->isEnabled());
+    QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_EQ(tree.Selected(), folder) << "the keys still reach the tree";
+}
+
+// The preview's switch lies in the description and goes with it on a folder.
+TEST_F(ChooserTest, PreviewIsPartOfTheDescriptionAndHiddenWithItOnAFolder) {
+    ShowChooser([](shell::TfrmOpenGame& chooser) {
+        chooser.show();
+        auto* preview = chooser.Control<platform::CheckBox>("chkPreview");
+        EXPECT_TRUE(chooser.Control<QWidget>("pnlDescGame")->isAncestorOf(preview));
+        EXPECT_TRUE(preview->isVisible());
+        Select(chooser, -30);
+        EXPECT_FALSE(preview->isVisible());
+        Select(chooser, 7);
+        EXPECT_TRUE(preview->isVisible());
+        chooser.hide();
     });
 }
 

@@ -170,6 +170,23 @@ TEST(SortGridModel, RowAndColumnEditsFireTheirEventsWithTheOldCounts) {
     EXPECT_EQ(grid.ColCount(), 2);
 }
 
+// The filter changes the row count as the owner reads it; a filter that hides no row, or
+// a size event with UpdateOnSizeChange off, tells nothing.
+TEST(SortGridModel, SwitchingTheFilterFiresTheSizeChangeWithTheOldCounts) {
+    SortGridModel grid = GridOf({"apple", "pear", "apricot"});
+    std::vector<std::string> log;
+    grid.Events().OnSizeChanged = [&](int cols, int rows) {
+        log.push_back(std::to_string(cols) + "x" + std::to_string(rows) + " now " + std::to_string(grid.RowCount()));
+    };
+    grid.SetSearchOptions(Filter(true, "ap"));  // UpdateOnSizeChange off: not told
+    grid.SetSearchOptions(Filter(false, "ap"));
+    grid.SetUpdateOnSizeChange(true);
+    grid.SetSearchOptions(Filter(true, "ap"));
+    grid.SetSearchOptions(Filter(true, "AP"));  // the same rows are shown: no change
+    grid.SetSearchOptions(Filter(false, "ap"));
+    EXPECT_EQ(log, (std::vector<std::string>{"2x4 now 3", "2x3 now 4"}));
+}
+
 TEST(SortGridModel, MovingAColumnMovesItsCellsAndWidth) {
     SortGridModel grid = GridOf({"a", "b"});
     grid.SetColWidth(1, 90);

@@ -150,9 +150,10 @@ void RecordingShellPort::OpenGameChooser() {
     if (m_onChooser) m_onChooser();
 }
 
-void RecordingShellPort::CloseMainWindow() {
+bool RecordingShellPort::CloseMainWindow() {
     m_windowCalls.emplace_back("close");
     if (m_onClose) m_onClose();
+    return !m_closeRefused;
 }
 
 std::size_t RecordingShellPort::CountWindowCalls(std::string_view call) const {

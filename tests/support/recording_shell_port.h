@@ -56,7 +56,7 @@ public:
     void InstallMessageFilter(engine::MessageFilter filter) override;
     void RestoreMessageHandler() override;
     void OpenGameChooser() override;
-    void CloseMainWindow() override;
+    bool CloseMainWindow() override;
 
     // Arrangement.
     void ArrangeWindow(const engine::ShellRect& bounds, int clientHeight) {
@@ -93,6 +93,8 @@ public:
     // (a chooser that starts a game, a close that ends one).
     void OnOpenGameChooser(std::function<void()> action) { m_onChooser = std::move(action); }
     void OnCloseMainWindow(std::function<void()> action) { m_onClose = std::move(action); }
+    // CloseMainWindow answers as a player who refuses the exit question would.
+    void ArrangeCloseRefused(bool refused) { m_closeRefused = refused; }
     // Records "autoplay click" in the window calls, then runs the action when one is set.
     void RunAutoPlayClick() override;
     void OnAutoPlayClick(std::function<void()> action) { m_onAutoPlayClick = std::move(action); }
@@ -126,6 +128,7 @@ private:
     std::optional<engine::MessageFilter> m_activeFilter;
     std::function<void()> m_onChooser;
     std::function<void()> m_onClose;
+    bool m_closeRefused = false;
     std::function<void()> m_onAutoPlayClick;
 };
 

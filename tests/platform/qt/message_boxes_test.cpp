@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,8 @@
 
 #include <memory>
 #include <string>
+
+#include "platform/qt/screen_cursor.h"
 
 namespace platform {
 namespace {
@@ -26,6 +29,8 @@ struct SeenBox {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget* parent = nullptr;
     int width = 0;
+    // The cursor over the program's windows; the arrow when none is set over them all.
+    Qt::CursorShape cursor = Qt::ArrowCursor;
 };
 
 constexpr int kPollMs = 5;
@@ -59,6 +64,7 @@ public:
             m_box.defaultButton = box->standardButton(box->defaultButton());
             m_box.parent = box->parentWidget();
             m_box.width = box->width();
+            if (const QCursor* over = QGuiApplication::overrideCursor()) m_box.cursor = over->shape();
             if (press == QMessageBox::NoButton) {
                 box->reject();
             } else {
@@ -85,6 +91,20 @@ TEST(MessageBoxes, InformationUnderTheProgramsCaption) {
     EXPECT_EQ(answer.Box().text, "Error 01 - fnGameNumberCardsArray");
     EXPECT_EQ(answer.Box().icon, QMessageBox::Information);
     EXPECT_EQ(answer.Box().buttons, QMessageBox::Ok);
+}
+
+// The start-up's hourglass is up when a missing file stops it: the box that waits for the
+// player shows the arrow, and the hourglass comes back once it is answered.
+TEST(MessageBoxes, ABoxThatWaitsShowsTheArrowOverTheHourglass) {
+    MessageBoxes boxes("Corvanet Solitaire");
+    ScreenCursor cursor;
+    cursor.Set(kHourglassCursorId);
+    Answer answer(QMessageBox::Ok);
+    boxes.ShowError("Error", "Can't find/load /x/QND.RGF");
+    ASSERT_TRUE(answer.Box().seen);
+    EXPECT_EQ(answer.Box().cursor, Qt::ArrowCursor);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 }
 
 TEST(MessageBoxes, ErrorWithItsTitleAndTheStopIcon) {
