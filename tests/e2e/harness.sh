@@ -10,6 +10,10 @@
 #
 #   e2e_require TOOL...       skips the case when a tool it needs is missing
 #   e2e_start                 display, window manager, program folder copy, HOME
+#   e2e_read_only PATH...     takes the write permission from those files and folders; the
+#                             program then meets them as a player does, also when the case
+#                             runs as the superuser (whom permissions do not bind: the
+#                             program is started without the capabilities that override them)
 #   e2e_launch                starts the program ($E2E_PID); its output goes to $E2E_LOG
 #   e2e_launch_tool NAME ARG...
 #                             starts a maintainer's tool of build/bin instead (the bars
@@ -48,6 +52,7 @@ E2E_LOG=$E2E_DIR/program.log
 E2E_PID=
 E2E_WINDOW=
 E2E_CASE=$(basename "$0" .sh)
+e2e_launcher=()
 e2e_xvfb=
 e2e_wm=
 
@@ -69,6 +74,8 @@ e2e_cleanup() {
   fi
   for pid in $E2E_PID $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
   for pid in $E2E_PID $e2e_wm $e2e_xvfb; do wait "$pid" 2>/dev/null || true; done
+  # Read-only folders would keep an ordinary user from removing what lies in them.
+  chmod -R u+w "$E2E_DIR" 2>/dev/null || true
   rm -rf "$E2E_DIR"
   exit "$status"
 }
@@ -135,8 +142,16 @@ e2e_copy_program() {
 e2e_display_settled() { grep -q '^[0-9]' "$E2E_DIR/display" || ! kill -0 "$e2e_xvfb" 2>/dev/null; }
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+e2e_read_only() {
+  chmod -R a-w "$@"
+  if [ "$(id -u)" -eq 0 ]; then
+    e2e_require setpriv
+    e2e_launcher=(setpriv --bounding-set -dac_override,-dac_read_search,-fowner --)
+  fi
+}
+
 e2e_launch() {
-  "$E2E_PROGRAM/corvanet-solitaire" >"$E2E_LOG" 2>&1 &
+  "${e2e_launcher[@]}" "$E2E_PROGRAM/corvanet-solitaire" >"$E2E_LOG" 2>&1 &
   E2E_PID=$!
 }
 

@@ -1,5 +1,5 @@
-// The Data folder as a player may find it: a preference file that junk has damaged.
-// Nothing is lost without a word, and the program goes on.
+// The Data folder as a player may find it: a preference file that junk has damaged, or one
+// that cannot be written. Nothing is lost without a word, and the program goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +52,28 @@ TEST_F(ProgramTest, ADamagedPreferenceFileIsKeptAsideAndEveryReadableKeyKept) {
     EXPECT_EQ(PreferenceValue("User003", "Users"), "Carol");
     EXPECT_EQ(PreferenceValue("Run_Exe", "Parameters"), "4");
     EXPECT_EQ(messages.Count(MessageEvent::Kind::Info), 1u);
+}
+
+// A preference file that cannot be written loses the player's game, options and names:
+// the first write that fails tells the player which file and why, once in the run, and the
+// program goes on.
+TEST_F(ProgramTest, AFailedWriteOfThePreferencesIsToldOnceAndTheProgramGoesOn) {
+    const fs::path file = folder.Path() / "Data" / "CFG.DAT";
+    fs::remove(file);
+    fs::create_symlink(folder.Path() / "Gone" / "CFG.DAT", file);
+
+    ASSERT_EQ(Start(), 0);
+    const std::vector<std::string> told{"Your settings could not be saved to\n" + file.string() +
+                                        "\nNo such file or directory.\n"
+                                        "The program goes on, but the changes made in this run will not be kept."};
+    EXPECT_EQ(messages.Texts(MessageEvent::Kind::Info), told);
+
+    Activate();
+    StartFreecell();
+    EXPECT_TRUE(Main().RunCommand("mnuNew"));
+    ASSERT_TRUE(Main().Close());
+    EXPECT_EQ(messages.Texts(MessageEvent::Kind::Info), told);
+    EXPECT_FALSE(fs::exists(folder.Path() / "Gone"));
 }
 
 }  // namespace
