@@ -6,6 +6,7 @@
 #include "engine/base/text_utils.h"
 #include "engine/files/preference_file.h"
 #include "engine/files/required_files.h"
+#include "engine/files/write_failure_notice.h"
 #include "engine/ports/services.h"
 #include "engine/session/advice.h"
 #include "engine/startup/globals.h"
@@ -99,6 +100,7 @@ struct Program::Parts {
         services.advice = &advice;
         services.tableGlobals = &table;
         services.help = &help;
+        engine::InstallWriteFailureNotice(paths, Messages());
     }
 
     // The real clock shows each frame before it waits; a test's clock does not wait.

@@ -22,7 +22,13 @@ void ShowInfo(platform::IMessages& messages, const std::string& text) { messages
 void SystemBeep(platform::IMessages& messages, unsigned beepType) { messages.Beep(beepType); }
 
 bool MakeTempFileName(const std::filesystem::path& folder, std::string_view prefix, std::filesystem::path& name) {
-    name = platform::MakeTempFileName(folder, prefix);
+    std::string why;
+    return MakeTempFileName(folder, prefix, name, why);
+}
+
+bool MakeTempFileName(const std::filesystem::path& folder, std::string_view prefix, std::filesystem::path& name,
+                      std::string& why) {
+    name = platform::MakeTempFileName(folder, prefix, why);
     return !name.empty();
 }
 

@@ -25,8 +25,11 @@ void ShowInfo(platform::IMessages& messages, const std::string& text);
 void SystemBeep(platform::IMessages& messages, unsigned beepType);
 
 // A new, empty file with a unique name starting with the prefix, in the folder (the
-// system's temporary folder when the folder is empty). False when none could be made.
+// system's temporary folder when the folder is empty). False when none could be made, with
+// the reason in words in why.
 bool MakeTempFileName(const std::filesystem::path& folder, std::string_view prefix, std::filesystem::path& name);
+bool MakeTempFileName(const std::filesystem::path& folder, std::string_view prefix, std::filesystem::path& name,
+                      std::string& why);
 
 // True when the folder exists.
 bool DirExists(const std::filesystem::path& folder);

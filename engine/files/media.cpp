@@ -3,6 +3,7 @@
 #include "engine/model/preference_fields.h"
 #include "engine/files/preference_file.h"
 #include "engine/files/preference_keys.h"
+#include "engine/base/text_utils.h"
 #include "engine/model/settings_block.h"
 #include "platform/core/cursor_table.h"
 #include "platform/core/font_catalog.h"
@@ -101,7 +102,11 @@ bool Media::OpenLink(std::string_view kind, std::string_view target) {
         return false;
     }
     if (m_services.shell == nullptr) return false;
-    return RunShell(*m_services.shell, link, "", "", kShowNoActivate, m_busyCursor) > kShellSuccessAbove;
+    if (RunShell(*m_services.shell, link, "", "", kShowNoActivate, m_busyCursor) > kShellSuccessAbove) return true;
+    // Without a mail program or a browser the click would otherwise do nothing at all.
+    if (m_services.messages != nullptr)
+        ShowInfo(*m_services.messages, std::string(kLinkNotOpened) + std::string(kLineBreak) + link);
+    return false;
 }
 
 bool Media::FontExists(std::string_view fontName) const {

@@ -19,6 +19,8 @@ class SettingsBlock;
 // The shell's show mode for a link: shown without being activated.
 inline constexpr int kShowNoActivate = 4;
 inline constexpr std::string_view kLinkParameterError = "Error in parameters";
+// Told, with the link, when no mail program or browser took it.
+inline constexpr std::string_view kLinkNotOpened = "No program on this computer could open the link:";
 
 // The program's access to the card resource library's sounds and cursors, the sound
 // switches, links opened through the desktop, and the font test. Bitmaps by name are
@@ -47,7 +49,8 @@ public:
     // Installs the table's twelve cursors from the library; returns how many were found.
     int LoadTableCursors();
 
-    // Kind "HTTP" opens a web address, "EMAIL" a new mail; true when the desktop took it.
+    // Kind "HTTP" opens a web address, "EMAIL" a new mail; true when the desktop took it,
+    // else the player is told that nothing could open the link.
     bool OpenLink(std::string_view kind, std::string_view target);
 
     // True when a screen font of that face name exists, compared without regard to case.

@@ -2,6 +2,8 @@
 
 #include "platform/core/paths.h"
 
+#include <string>
+
 namespace engine {
 
 PreferenceFile::PreferenceFile(const platform::PathResolver& paths) : m_paths(paths) {}
@@ -34,12 +36,14 @@ bool PreferenceFile::ValueExists(std::string_view section, std::string_view key)
 
 bool PreferenceFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     m_values.reset();
-    return platform::IniFile(Path()).WriteString(section, key, value);
+    platform::IniFile ini(Path());
+    if (ini.WriteString(section, key, value)) return true;
+    m_paths.WriteFailed(ini.Path(), ini.Error());
+    return false;
 }
 
 bool PreferenceFile::WriteInteger(std::string_view section, std::string_view key, int value) {
-    m_values.reset();
-    return platform::IniFile(Path()).WriteInteger(section, key, value);
+    return WriteString(section, key, std::to_string(value));
 }
 
 }  // namespace engine

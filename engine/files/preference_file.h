@@ -31,7 +31,8 @@ public:
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
 
-    // False when the file could not be written; the file is then as it was.
+    // False when the file could not be written; the file is then as it was, and the path
+    // resolver's write-failure handler has heard of it.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInteger(std::string_view section, std::string_view key, int value);
 

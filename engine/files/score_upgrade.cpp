@@ -72,6 +72,11 @@ std::string UpgradedContent(std::string_view oldContent) {
     return out;
 }
 
+// The folder and the reason follow the message, so the player knows what to mend.
+std::string TempFileError(const fs::path& folder, const std::string& why) {
+    return std::string(kErrorTempFile) + std::string(kLineBreak) + folder.string() + std::string(kLineBreak) + why;
+}
+
 // A file the system would refuse to delete: write-protected for its owner.
 bool IsDeletable(const fs::path& path) {
     std::error_code ec;
@@ -88,16 +93,17 @@ Outcome RewriteScoreFile(const fs::path& path, platform::IMessages& messages, co
         return Outcome::Unchanged;  // nothing we could rewrite, so nothing is touched
     }
     fs::path temp;
-    if (!ops.makeTempFileName(path.parent_path(), kTempPrefix, temp)) {
-        ShowInfo(messages, std::string(kErrorTempFile));
+    std::string why;
+    if (!ops.makeTempFileName(path.parent_path(), kTempPrefix, temp, why)) {
+        ShowInfo(messages, TempFileError(path.parent_path(), why));
         return Outcome::NoTempFile;
     }
     // A temporary that cannot be filled is as good as none: remove it rather than
     // put a short file in the place of the scores.
-    if (!platform::WriteFileAtomically(temp, UpgradedContent(oldContent))) {
+    if (!platform::WriteFileAtomically(temp, UpgradedContent(oldContent), why)) {
         std::error_code ec;
         fs::remove(temp, ec);
-        ShowInfo(messages, std::string(kErrorTempFile));
+        ShowInfo(messages, TempFileError(path.parent_path(), why));
         return Outcome::NoTempFile;
     }
     // The upgraded file keeps the old one's permissions.
@@ -136,8 +142,8 @@ void RepairOldSwitches(const platform::PathResolver& paths) {
 ScoreFileOps ScoreFileOps::System() {
     ScoreFileOps ops;
     ops.readFile = [](const fs::path& file, std::string& content) { return platform::ReadFile(file, content); };
-    ops.makeTempFileName = [](const fs::path& folder, std::string_view prefix, fs::path& name) {
-        return MakeTempFileName(folder, prefix, name);
+    ops.makeTempFileName = [](const fs::path& folder, std::string_view prefix, fs::path& name, std::string& why) {
+        return MakeTempFileName(folder, prefix, name, why);
     };
     ops.replaceFile = [](const fs::path& from, const fs::path& to) {
         std::error_code ec;

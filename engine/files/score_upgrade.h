@@ -17,8 +17,10 @@ inline constexpr std::string_view kScoreFileVersion = "0300";
 struct ScoreFileOps {
     // The whole file's text; false when it cannot be read.
     std::function<bool(const std::filesystem::path& file, std::string& content)> readFile;
-    // A new empty file in the folder whose name starts with the prefix; false on failure.
-    std::function<bool(const std::filesystem::path& folder, std::string_view prefix, std::filesystem::path& name)>
+    // A new empty file in the folder whose name starts with the prefix; false on failure,
+    // with the reason in words in why.
+    std::function<bool(const std::filesystem::path& folder, std::string_view prefix, std::filesystem::path& name,
+                       std::string& why)>
         makeTempFileName;
     // Puts from in the place of to in one step; false on failure, both files as they were.
     std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)> replaceFile;

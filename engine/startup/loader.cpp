@@ -11,6 +11,7 @@
 #include "engine/files/games_file.h"
 #include "engine/model/preference_fields.h"
 #include "engine/files/preference_file.h"
+#include "engine/files/preference_repair.h"
 #include "engine/files/preferences.h"
 #include "engine/files/program_folder.h"
 #include "engine/files/required_files.h"
@@ -116,6 +117,7 @@ bool LoadTable(Game& game, const StartupHooks& hooks) {
     ResetRunState(game);
     SetStartupHelpFile(services);
     EnsureDataFolder(*services.paths);
+    RepairPreferenceFile(services);
 
     PreferenceFile file(*services.paths);
     const StartupPreferences read = ReadStartupPreferences(game, file);

@@ -1,8 +1,6 @@
 #include "engine/startup/startup_steps.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/base/decimal_text.h"
 #include "engine/state/game.h"
@@ -43,12 +41,6 @@ constexpr std::array<int, 6> kClearedFlags = {
     flag::kGameWon,     flag::kUnusedMark,         flag::kWinAnimationRunning,
 };
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 void Stop(const Services& services, const std::string& text) {
     if (services.messages != nullptr) services.messages->ShowError(std::string(kErrorTitle), text);
     if (services.process != nullptr) services.process->Terminate(kMissingFileExitCode);
@@ -59,7 +51,9 @@ void Stop(const Services& services, const std::string& text) {
 bool OpenCardLibrary(const Services& services, Media& media) {
     const std::filesystem::path path = services.paths->Resolve(kCardLibraryFile);
     if (services.resources == nullptr || !services.resources->Open(path)) {
-        std::string text = std::string(kCannotLoadLibrary) + LowerCase(path.string());
+        // The path as it is: on a case-sensitive file system a lower-cased one names a file
+        // that is not there.
+        std::string text = std::string(kCannotLoadLibrary) + path.string();
         if (services.resources != nullptr && !services.resources->Problem().empty())
             text += std::string(kLineBreak) + services.resources->Problem();
         Stop(services, text);

@@ -24,7 +24,7 @@ inline constexpr int kLowColourAdvicePage = 0;
 inline constexpr std::int16_t kSmallScreenSetAtStartup = 2;
 
 // Opens program folder + QND.RGF and hands it to the media. When it cannot be opened,
-// shows "Can't find/load " with the path in lower case, asks the process to end with a
+// shows "Can't find/load " with the path as it is, asks the process to end with a
 // failure status and returns false.
 bool OpenCardLibrary(const Services& services, Media& media);
 

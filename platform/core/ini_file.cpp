@@ -3,6 +3,7 @@
 #include "platform/core/ascii_case.h"
 #include "platform/core/paths.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -39,7 +40,17 @@ std::string_view Trim(std::string_view text) {
 
 bool IsBlankLine(std::string_view line) { return Trim(line).empty(); }
 
-// The file as lines without their line ends, and the line end it uses.
+// Bytes that text never holds: the control characters but the tab and the line ends. Each
+// ends a line, as a line break would, so junk costs only the lines it lies on.
+bool IsJunkByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+}
+
+bool EndsWithJunk(std::string_view line) { return !line.empty() && IsJunkByte(line.back()); }
+
+// The file as lines without their line ends, and the line end it uses. A line that a junk
+// byte ended keeps that byte at its end, so a write gives back the bytes it read.
 struct IniText {
     std::vector<std::string> lines;
     std::string_view lineEnd = kCrLf;
@@ -51,9 +62,38 @@ struct ParsedLine {
     LineKind kind = LineKind::Other;
     std::string_view name;   // section or key name, trimmed
     std::string_view value;  // text after the first "=", without the blanks around it
+    bool salvaged = false;   // a section header found after junk on its line
 };
 
-ParsedLine Parse(std::string_view line) {
+// A header after junk on its line ("\xfe\xff[Preference]"): a line that is neither a key
+// nor a header, that ends in one, and whose text before it is no text, or that began where
+// junk ended a line. A plain line such as "see [notes]" stays a line of text.
+ParsedLine HeaderAfterJunk(std::string_view line, bool afterJunk) {
+    const std::string_view text = Trim(line);
+    if (text.empty() || text.back() != kSectionClose) {
+        return {};
+    }
+    const std::size_t open = text.rfind(kSectionOpen);
+    if (open == std::string_view::npos || open == 0) {
+        return {};
+    }
+    const std::string_view before = text.substr(0, open);
+    const bool binaryBefore = std::ranges::any_of(before, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || IsJunkByte(c);
+    });
+    const std::string_view name = Trim(text.substr(open + 1, text.size() - open - 2));
+    if ((!afterJunk && !binaryBefore) || name.empty() || name.find(kSectionOpen) != std::string_view::npos) {
+        return {};
+    }
+    return {LineKind::Section, name, {}, true};
+}
+
+// afterJunk: the line began where a junk byte ended the one before it.
+ParsedLine Parse(std::string_view line, bool afterJunk = false) {
+    if (EndsWithJunk(line)) {
+        line.remove_suffix(1);
+    }
     if (line.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
         line.remove_prefix(kUtf8Bom.size());
     }
@@ -71,7 +111,7 @@ ParsedLine Parse(std::string_view line) {
     }
     const std::size_t assign = line.find(kAssign);
     if (assign == std::string_view::npos) {
-        return {};
+        return HeaderAfterJunk(line, afterJunk);
     }
     const std::string_view key = Trim(line.substr(0, assign));
     if (key.empty()) {
@@ -80,21 +120,29 @@ ParsedLine Parse(std::string_view line) {
     return {LineKind::Key, key, Trim(line.substr(assign + 1))};
 }
 
+ParsedLine ParseAt(const std::vector<std::string>& lines, std::size_t i) {
+    return Parse(lines[i], i > 0 && EndsWithJunk(lines[i - 1]));
+}
+
 // A line of the file without its line end, and which line end it had.
 struct Line {
     std::string_view text;
-    bool terminated = false;
+    bool terminated = false;  // by a line break
     bool crlf = false;
 };
 
 // Takes the first line off the content (which must not be empty).
 Line NextLine(std::string_view& content) {
-    std::size_t end = content.find('\n');
+    const auto stop = std::ranges::find_if(content, [](char c) { return c == '\n' || IsJunkByte(c); });
+    const auto end = static_cast<std::size_t>(stop - content.begin());
     Line line;
-    line.terminated = end != std::string_view::npos;
-    if (!line.terminated) {
-        end = content.size();
+    if (end < content.size() && content[end] != '\n') {
+        // Junk ended it: the byte stays with the line.
+        line.text = content.substr(0, end + 1);
+        content.remove_prefix(end + 1);
+        return line;
     }
+    line.terminated = end < content.size();
     line.text = content.substr(0, end);
     line.crlf = !line.text.empty() && line.text.back() == '\r';
     if (line.crlf) {
@@ -147,7 +195,9 @@ bool Save(const fs::path& path, const IniText& text, std::string& why) {
     std::string content;
     for (const std::string& line : text.lines) {
         content += line;
-        content += text.lineEnd;
+        if (!EndsWithJunk(line)) {
+            content += text.lineEnd;
+        }
     }
     return WriteFileAtomically(path, content, why);
 }
@@ -169,12 +219,12 @@ struct SectionSpan {
 std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines, std::string_view section,
                                        std::size_t from = 0) {
     for (std::size_t i = from; i < lines.size(); ++i) {
-        const ParsedLine parsed = Parse(lines[i]);
+        const ParsedLine parsed = ParseAt(lines, i);
         if (parsed.kind != LineKind::Section || !EqualsIgnoreCase(parsed.name, section)) {
             continue;
         }
         std::size_t end = i + 1;
-        while (end < lines.size() && Parse(lines[end]).kind != LineKind::Section) {
+        while (end < lines.size() && ParseAt(lines, end).kind != LineKind::Section) {
             ++end;
         }
         return SectionSpan{i, end};
@@ -185,7 +235,7 @@ std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines, st
 std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, const SectionSpan& span,
                                    std::string_view key) {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        const ParsedLine parsed = Parse(lines[i]);
+        const ParsedLine parsed = ParseAt(lines, i);
         if (parsed.kind == LineKind::Key && EqualsIgnoreCase(parsed.name, key)) {
             return i;
         }
@@ -239,9 +289,13 @@ IniValues::IniValues(const fs::path& path) {
     bool inFirstOfName = false;
     std::string_view section;
     std::string_view content = *m_text;
+    bool afterJunk = false;
     // The lines are gone through where they lie, without copying them.
     while (!content.empty()) {
-        const ParsedLine parsed = Parse(NextLine(content).text);
+        const std::string_view line = NextLine(content).text;
+        const ParsedLine parsed = Parse(line, afterJunk);
+        afterJunk = EndsWithJunk(line);
+        m_damaged = m_damaged || afterJunk || parsed.salvaged;
         if (parsed.kind == LineKind::Section) {
             inFirstOfName = sections.insert(Name{parsed.name, {}}).second;
             section = parsed.name;
@@ -415,8 +469,10 @@ bool IniFile::ReplaceSections(std::string_view prefix, const std::vector<Section
     }
     std::vector<std::string> kept;
     bool erasing = false;
+    bool afterJunk = false;
     for (std::string& line : text.lines) {
-        const ParsedLine parsed = Parse(line);
+        const ParsedLine parsed = Parse(line, afterJunk);
+        afterJunk = EndsWithJunk(line);
         if (parsed.kind == LineKind::Section) {
             erasing = parsed.name.size() >= prefix.size() &&
                       EqualsIgnoreCase(parsed.name.substr(0, prefix.size()), prefix);
@@ -444,6 +500,28 @@ bool IniFile::ReplaceSections(std::string_view prefix, const std::vector<Section
     return Save(m_path, text, m_error);
 }
 
+bool IniFile::RemoveDamage() {
+    IniText text;
+    if (!Load(m_path, text, m_error)) {
+        return false;
+    }
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        const std::string& line = text.lines[i];
+        const ParsedLine parsed = ParseAt(text.lines, i);
+        const bool damaged = EndsWithJunk(line) || (i > 0 && EndsWithJunk(text.lines[i - 1])) || parsed.salvaged;
+        if (!damaged) {
+            kept.push_back(line);
+        } else if (parsed.kind == LineKind::Section) {
+            kept.push_back(kSectionOpen + std::string(parsed.name) + kSectionClose);
+        } else if (parsed.kind == LineKind::Key) {
+            kept.push_back(std::string(parsed.name) + kAssign + std::string(parsed.value));
+        }
+    }
+    text.lines = std::move(kept);
+    return Save(m_path, text, m_error);
+}
+
 bool IniFile::SectionExists(std::string_view section) const {
     return FindSection(LoadOrEmpty(m_path, m_error).lines, section).has_value();
 }
@@ -455,8 +533,9 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
 std::vector<std::string> IniFile::ReadSections() const {
     std::vector<std::string> sections;
     std::unordered_set<std::string> seen;  // folded names
-    for (const std::string& line : LoadOrEmpty(m_path, m_error).lines) {
-        const ParsedLine parsed = Parse(line);
+    const std::vector<std::string> lines = LoadOrEmpty(m_path, m_error).lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine parsed = ParseAt(lines, i);
         if (parsed.kind == LineKind::Section && seen.insert(AsciiFolded(parsed.name)).second) {
             sections.emplace_back(parsed.name);
         }
@@ -482,7 +561,7 @@ std::vector<std::string> IniFile::ReadSectionValues(std::string_view section) co
     }
     std::unordered_set<std::string> seen;  // folded names
     for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const ParsedLine parsed = Parse(text.lines[i]);
+        const ParsedLine parsed = ParseAt(text.lines, i);
         if (parsed.kind == LineKind::Key && seen.insert(AsciiFolded(parsed.name)).second) {
             entries.push_back(std::string(parsed.name) + kAssign + std::string(parsed.value));
         }

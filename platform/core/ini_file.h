@@ -26,6 +26,9 @@ public:
     // Why the file could not be read, in words; empty when it was read or is missing.
     // A file that could not be read holds no values.
     const std::string& Error() const { return m_error; }
+    // Whether the reading went around damage: bytes that no text holds, or a section header
+    // after junk on its line. What could still be read was read all the same.
+    bool Damaged() const { return m_damaged; }
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
@@ -51,13 +54,16 @@ private:
     std::unique_ptr<const std::string> m_text;
     std::unordered_map<Name, std::string_view, NameHash, NameEqual> m_values;
     std::string m_error;
+    bool m_damaged = false;
 };
 
 // An INI file that is opened, read or written, and closed on every access.
 // Section and key names match case-insensitively; lines the class does not understand,
 // comments and the order of everything are kept; writes replace the file atomically.
 // Reading tolerates damage (binary junk, lines without "=", duplicate sections):
-// the first section of a name and the first key of a name win.
+// the first section of a name and the first key of a name win. A byte that no text holds (a
+// NUL, any control character but the tab) ends a line as a line break does, and a section
+// header is found after junk on its line, so junk costs only what lies on its own lines.
 class IniFile {
 public:
     // A whole section to write: its name and its "key" and "value" pairs in order.
@@ -89,6 +95,10 @@ public:
     // is erased and the given sections are appended. False, with the file untouched, when
     // it could not be written or a name or value could not be stored.
     bool ReplaceSections(std::string_view prefix, const std::vector<Section>& sections);
+    // Rewrites a damaged file with what can be read of it: the junk goes, a header found
+    // after junk stands on a line of its own, and every section, key and untouched line
+    // stays. False, with the file untouched, when it could not be written.
+    bool RemoveDamage();
 
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view key) const;

@@ -34,6 +34,7 @@ constexpr char kHiddenMark = '.';
 constexpr std::string_view kNoName = "it has no file name";
 constexpr std::string_view kIsFolder = "it is a folder";
 constexpr std::string_view kNotAFile = "it is not an ordinary file";
+constexpr std::string_view kPrefixWithFolder = "the name's prefix holds a folder";
 
 std::string SystemError(int code) { return std::generic_category().message(code); }
 
@@ -93,10 +94,11 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // Creates a unique empty file from a template ending in kUniqueSuffix.
-fs::path CreateUnique(const fs::path& pattern) {
+fs::path CreateUnique(const fs::path& pattern, std::string& why) {
     std::string name = pattern.native();
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
+        why = SystemError(errno);
         return {};
     }
     ::close(fd);
@@ -154,6 +156,10 @@ fs::path PathResolver::ResolveIn(const fs::path& base, std::string_view relative
         result /= match ? *match : component;
     }
     return result;
+}
+
+void PathResolver::WriteFailed(const fs::path& file, const std::string& why) const {
+    if (m_writeFailed) m_writeFailed(file, why);
 }
 
 fs::path PathResolver::ExecutableFolder() {
@@ -294,7 +300,13 @@ int RemoveStaleWriteTemporaries(const fs::path& folder) {
 }
 
 fs::path MakeTempFileName(const fs::path& folder, std::string_view prefix) {
+    std::string why;
+    return MakeTempFileName(folder, prefix, why);
+}
+
+fs::path MakeTempFileName(const fs::path& folder, std::string_view prefix, std::string& why) {
     if (prefix.find(kSeparator) != std::string_view::npos) {
+        why = kPrefixWithFolder;
         return {};
     }
     fs::path where = folder;
@@ -302,10 +314,11 @@ fs::path MakeTempFileName(const fs::path& folder, std::string_view prefix) {
         std::error_code ec;
         where = fs::temp_directory_path(ec);
         if (ec) {
+            why = ec.message();
             return {};
         }
     }
-    return CreateUnique(where / (std::string(prefix) + std::string(kUniqueSuffix)));
+    return CreateUnique(where / (std::string(prefix) + std::string(kUniqueSuffix)), why);
 }
 
 }  // namespace platform

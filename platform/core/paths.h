@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -28,8 +30,15 @@ public:
     // The folder of the running executable.
     static std::filesystem::path ExecutableFolder();
 
+    // Hears of every write into the program's files that failed: the file, and why in words.
+    using WriteFailureHandler = std::function<void(const std::filesystem::path& file, const std::string& why)>;
+    void SetWriteFailureHandler(WriteFailureHandler handler) { m_writeFailed = std::move(handler); }
+    // Tells the handler, when there is one, that writing the file failed.
+    void WriteFailed(const std::filesystem::path& file, const std::string& why) const;
+
 private:
     std::filesystem::path m_programFolder;
+    WriteFailureHandler m_writeFailed;
 };
 
 // Writes a file by way of a temporary in the same folder and a rename, so readers
@@ -56,7 +65,9 @@ bool ReadFile(const std::filesystem::path& path, std::string& content);
 bool ReadFile(const std::filesystem::path& path, std::string& content, std::string& why);
 
 // Creates a new empty file with a unique name in the folder (the system's temporary
-// folder when empty) whose name starts with the prefix. Returns the empty path on failure.
+// folder when empty) whose name starts with the prefix. Returns the empty path on failure,
+// with the reason in words in why.
 std::filesystem::path MakeTempFileName(const std::filesystem::path& folder, std::string_view prefix);
+std::filesystem::path MakeTempFileName(const std::filesystem::path& folder, std::string_view prefix, std::string& why);
 
 }  // namespace platform

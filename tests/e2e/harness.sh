@@ -14,6 +14,10 @@
 #                             builds the copy's GAMES.DAT again from the game sources, with
 #                             the sed script run on GAME.game first (make_games_dat of the
 #                             tools folder)
+#   e2e_read_only PATH...     takes the write permission from those files and folders; the
+#                             program then meets them as a player does, also when the case
+#                             runs as the superuser (whom permissions do not bind: the
+#                             program is started without the capabilities that override them)
 #   e2e_launch                starts the program ($E2E_PID); its output goes to $E2E_LOG
 #   e2e_launch_tool NAME ARG...
 #                             starts a maintainer's tool of build/bin instead (the bars
@@ -53,6 +57,7 @@ E2E_LOG=$E2E_DIR/program.log
 E2E_PID=
 E2E_WINDOW=
 E2E_CASE=$(basename "$0" .sh)
+e2e_launcher=()
 e2e_xvfb=
 e2e_wm=
 
@@ -74,6 +79,8 @@ e2e_cleanup() {
   fi
   for pid in $E2E_PID $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
   for pid in $E2E_PID $e2e_wm $e2e_xvfb; do wait "$pid" 2>/dev/null || true; done
+  # Read-only folders would keep an ordinary user from removing what lies in them.
+  chmod -R u+w "$E2E_DIR" 2>/dev/null || true
   rm -rf "$E2E_DIR"
   exit "$status"
 }
@@ -149,8 +156,16 @@ e2e_edit_game() {
   "$tools/make_games_dat" -o "$E2E_PROGRAM/GAMES.DAT" "$sources"/*.game >/dev/null || e2e_fail "no GAMES.DAT"
 }
 
+e2e_read_only() {
+  chmod -R a-w "$@"
+  if [ "$(id -u)" -eq 0 ]; then
+    e2e_require setpriv
+    e2e_launcher=(setpriv --bounding-set -dac_override,-dac_read_search,-fowner --)
+  fi
+}
+
 e2e_launch() {
-  "$E2E_PROGRAM/corvanet-solitaire" >"$E2E_LOG" 2>&1 &
+  "${e2e_launcher[@]}" "$E2E_PROGRAM/corvanet-solitaire" >"$E2E_LOG" 2>&1 &
   E2E_PID=$!
 }
 

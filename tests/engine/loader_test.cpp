@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -88,8 +86,8 @@ TEST_F(LoaderTest, MissingLibraryStopsWithItsMessageAndFailureStatus) {
 
     EXPECT_FALSE(Start());
 
-    std::string path = (Folder().Path() / "QND.RGF").string();
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    // The path as it is: a lower-cased one would name no file on a case-sensitive system.
+    const std::string path = (Folder().Path() / "QND.RGF").string();
     ASSERT_EQ(fake.Messages().Count(MessageEvent::Kind::Error), 1u);
     EXPECT_EQ(fake.Messages().Texts(MessageEvent::Kind::Error)[0], "Can't find/load " + path);
     EXPECT_EQ(fake.Process().ExitCodes(), std::vector<int>{1});
@@ -106,8 +104,7 @@ TEST_F(LoaderTest, ADamagedLibraryStopsNamingTheEntry) {
 
     EXPECT_FALSE(Start());
 
-    std::string path = (Folder().Path() / "QND.RGF").string();
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string path = (Folder().Path() / "QND.RGF").string();
     EXPECT_EQ(fake.Messages().Texts(MessageEvent::Kind::Error),
               std::vector<std::string>{"Can't find/load " + path +
                                        "\nentry /bitmap/CL001S.png is damaged (its checksum does not match)"});

@@ -92,9 +92,14 @@ TEST_F(ScoreUpgradeTest, TempFileThatCannotBeCreatedChangesNothing) {
     WriteScore("0rec\n");
     m_services.Folder().WriteFile(kCfg, "[Preference]\nCards_Animate=S\n");
     ScoreFileOps ops = ScoreFileOps::System();
-    ops.makeTempFileName = [](const fs::path&, std::string_view, fs::path&) { return false; };
+    ops.makeTempFileName = [](const fs::path&, std::string_view, fs::path&, std::string& why) {
+        why = "Permission denied";
+        return false;
+    };
     Upgrade(ops);
-    EXPECT_EQ(Infos(), std::vector<std::string>{"Error creating temp file."});
+    // The folder and the reason follow, so the player knows what to mend.
+    EXPECT_EQ(Infos(), std::vector<std::string>{"Error creating temp file.\n" + ScorePath().parent_path().string() +
+                                                "\nPermission denied"});
     EXPECT_EQ(Score(), "0rec\n");
     EXPECT_EQ(m_services.Folder().ReadFile(kCfg), "[Preference]\nCards_Animate=S\n") << "no repair after it";
 }
@@ -105,7 +110,7 @@ TEST_F(ScoreUpgradeTest, UnreadableScoreFileIsLeftAloneButOldSwitchesAreRepaired
     ScoreFileOps ops = ScoreFileOps::System();
     ops.readFile = [](const fs::path&, std::string&) { return false; };
     bool tempMade = false;
-    ops.makeTempFileName = [&](const fs::path&, std::string_view, fs::path&) { return tempMade = true; };
+    ops.makeTempFileName = [&](const fs::path&, std::string_view, fs::path&, std::string&) { return tempMade = true; };
     Upgrade(ops);
     EXPECT_FALSE(tempMade);
     EXPECT_TRUE(Infos().empty());
@@ -119,10 +124,10 @@ TEST_F(ScoreUpgradeTest, TempFileIsCreatedBesideTheScoreFileWithItsPrefix) {
     fs::path made;
     ScoreFileOps ops = ScoreFileOps::System();
     const auto makeTemp = ops.makeTempFileName;
-    ops.makeTempFileName = [&](const fs::path& folder, std::string_view prefix, fs::path& name) {
+    ops.makeTempFileName = [&](const fs::path& folder, std::string_view prefix, fs::path& name, std::string& why) {
         EXPECT_EQ(folder, ScorePath().parent_path());
         EXPECT_EQ(prefix, "rpl");
-        const bool ok = makeTemp(folder, prefix, name);
+        const bool ok = makeTemp(folder, prefix, name, why);
         made = name;
         return ok;
     };

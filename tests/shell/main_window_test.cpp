@@ -28,6 +28,9 @@ namespace fields = engine::fields;
 constexpr double kSomeDay = 46000.0;
 constexpr double kSecond = 1.0 / 86400.0;
 
+// What the desktop answers when nothing handles a link.
+constexpr int kNoBrowserResult = 31;
+
 class MainWindowTest : public ProgramTest {
 protected:
     void SetUp() override { ASSERT_EQ(Start(), 0); }
@@ -309,6 +312,13 @@ TEST_F(MainWindowTest, ContentsNewsletterHomePageAndTheNewGameSound) {
     EXPECT_EQ(program->Cursor().Current(), 12);
     ASSERT_EQ(shellOpen.Calls().size(), 1u);
     EXPECT_EQ(shellOpen.Calls()[0].file, "http://" + std::string(shell::kProductWebSite));
+    EXPECT_EQ(messages.Count(test_support::MessageEvent::Kind::Info), 0u);
+    // Without a browser the player hears that nothing could open the page.
+    shellOpen.SetResult(kNoBrowserResult);
+    EXPECT_TRUE(Main().RunCommand("mnuQuendrixHomePage"));
+    EXPECT_EQ(messages.Texts(test_support::MessageEvent::Kind::Info),
+              std::vector<std::string>{"No program on this computer could open the link:\nhttp://" +
+                                       std::string(shell::kProductWebSite)});
 
     // "New" plays to its end before the deal, only with its switch on.
     const std::string newSound = G().media.CardLibraryHandle()->WaveData("New");

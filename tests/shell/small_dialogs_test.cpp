@@ -93,6 +93,21 @@ TEST_F(SmallDialogsTest, TheSignUpMailsTheNewsletterAddressWithTheEncodedSubject
     EXPECT_GE(fake.Clock().TotalDelayed(), shell::TfrmNews2::kMailWait);
 }
 
+// Without a mail program "Send E-Mail" must not seem to have sent anything.
+TEST_F(SmallDialogsTest, WithoutAMailProgramTheSignUpSaysNothingCouldOpenTheMail) {
+    constexpr int kNoMailProgramResult = 31;
+    fake.Shell().SetResult(kNoMailProgramResult);
+    Answer([](shell::TfrmNews& news) { Click(news, "btnSend"); },
+           [](shell::TfrmNews2& signUp) {
+               signUp.Control<platform::Edit>("edtWhere")->SetText("abc");
+               Click(signUp, "btnOK");
+           });
+    shell::ShowNewsletterInvitation(Context(), false);
+    EXPECT_EQ(fake.Messages().Texts(MessageEvent::Kind::Info),
+              std::vector<std::string>{"No program on this computer could open the link:\n"
+                                       "mailto:news@corvanet.example?subject=News%20%28abc%29"});
+}
+
 TEST_F(SmallDialogsTest, TheInvitationOffersItsDontAskSwitchOnlyWhenAskedTo) {
     bool offered = true;
     Answer([&](shell::TfrmNews& news) {

@@ -137,7 +137,33 @@ TEST_F(IniFileTest, ToleratesJunkAndLinesWithoutEquals) {
     EXPECT_EQ(ini.ReadSection("A"), (Lines{"k"}));
     EXPECT_EQ(ini.ReadSections(), (Lines{"A"}));
     ASSERT_TRUE(ini.WriteString("A", "n", "1"));
-    EXPECT_EQ(Content(), "[A]\r\n" + junk + "\r\nno equals here\r\n[broken\r\n=novalue\r\nk=v\r\n" + junk + "\r\nn=1\r\n");
+    // The junk's last byte ends its line as a line break would; every byte stays.
+    EXPECT_EQ(Content(), "[A]\r\n" + junk + "\r\nno equals here\r\n[broken\r\n=novalue\r\nk=v\r\n" + junk + "n=1\r\n");
+}
+
+// Binary junk before a header on its line and a NUL inside a value cost only their own
+// lines: the keys beside them are read, a write finds the section the junk stood before,
+// and the repair keeps every key that was read.
+TEST_F(IniFileTest, JunkCostsOnlyTheLinesItLiesOn) {
+    using namespace std::string_literals;
+    Make("\x01\x02\xfe\xffjunk[Preference]\r\nUserDefault=Alice\r\n\r\n[Users]\r\nUser001=Alice\r\n"
+         "User002=B\0ob\r\nsee [notes]\r\nUser003=Carol\r\n\xfe\xff[Parameters]\r\nRun_Exe=3\r\n"s);
+    const platform::IniValues values(Path());
+    EXPECT_TRUE(values.Damaged());
+    EXPECT_EQ(values.ReadString("Preference", "UserDefault", ""), "Alice");
+    EXPECT_EQ(values.ReadString("Users", "User002", ""), "B");
+    EXPECT_EQ(values.ReadString("Users", "User003", ""), "Carol") << "a plain line ending in brackets is no header";
+    EXPECT_EQ(values.ReadInteger("Parameters", "Run_Exe", 0), 3);
+
+    IniFile ini(Path());
+    ASSERT_TRUE(ini.WriteString("Preference", "UserDefault", "Bob"));
+    EXPECT_EQ(ini.ReadSections(), (Lines{"Preference", "Users", "Parameters"}));
+    EXPECT_EQ(Content().find("\r\n[Preference]"), std::string::npos) << "no second section";
+
+    ASSERT_TRUE(ini.RemoveDamage());
+    EXPECT_EQ(Content(), "[Preference]\r\nUserDefault=Bob\r\n\r\n[Users]\r\nUser001=Alice\r\nUser002=B\r\n"
+                         "see [notes]\r\nUser003=Carol\r\n[Parameters]\r\nRun_Exe=3\r\n");
+    EXPECT_FALSE(platform::IniValues(Path()).Damaged());
 }
 
 TEST_F(IniFileTest, ByteOrderMarkDoesNotHideTheFirstSection) {
