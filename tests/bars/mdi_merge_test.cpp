@@ -163,6 +163,27 @@ TEST_F(MdiMergeTest, AMaximizedChildsButtonsEndTheParentsMenuBarAndRunItsCommand
     EXPECT_TRUE(bar.CaptionButtons().empty());
 }
 
+TEST_F(MdiMergeTest, AMergedTitleLeftSelectedGoesFromTheParentWhenTheChildCloses) {
+    sub->showMaximized();
+    TcbBarControl& bar = WindowOf(*manager->MainMenuBar());
+    const TcbBarItemLinks& links = manager->MainMenuBar()->ItemLinks();
+    ASSERT_EQ(ParentMenus(), (std::vector<std::string>{"&File", "&Window"}));
+    // The child's title, opened and closed again, stays selected on the parent's bar.
+    ClickAt(bar, Centre(links, 1));
+    Press(platform::VK_ESCAPE);
+    ASSERT_NE(manager->SelectedItemControl(), nullptr);
+    EXPECT_EQ(manager->SelectedItemControl(), ControlAt(links, 1));
+    CaptionMouse(bar, QEvent::MouseButtonPress, 2);
+    CaptionMouse(bar, QEvent::MouseButtonRelease, 2);
+    FlushDeletes();
+    ASSERT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(ParentMenus(), std::vector<std::string>{"&File"});
+    EXPECT_EQ(manager->SelectedItemControl(), nullptr);
+    // File lights up as the mouse comes over it.
+    bar.MouseMove(Centre(links, 0));
+    EXPECT_EQ(manager->SelectedItemControl(), ControlAt(links, 0));
+}
+
 TEST_F(MdiMergeTest, AChildWithoutAManagerBringsItsButtonsAsItIsMaximized) {
     TcbBarControl& bar = WindowOf(*manager->MainMenuBar());
     const QImage before = bar.Surface().copy();
