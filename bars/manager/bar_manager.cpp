@@ -340,7 +340,11 @@ void TcbBarManager::SetLockUpdate(bool value) {
     }
 }
 
-void TcbBarManager::UnlockUpdate() { RelayoutBars(); }
+void TcbBarManager::UnlockUpdate() {
+    // Bars hidden, shown or moved under the lock left their areas as they were.
+    RelayoutDockAreas();
+    RelayoutBars();
+}
 
 void TcbBarManager::SetSelectedItemControl(TcbBarItemControl* control) {
     if (m_selectedControl == control) {
@@ -467,7 +471,8 @@ void TcbBarManager::RepaintBars() {
 }
 
 void TcbBarManager::RepaintDockAreas() {
-    if (m_loading || !HasDockAreas(*this)) return;
+    // The release of the lock lays the areas out, which draws them.
+    if (m_loading || m_lockUpdate || !HasDockAreas(*this)) return;
     DockAreasOf(*this).Repaint();
 }
 

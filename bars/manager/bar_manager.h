@@ -109,6 +109,8 @@ public:
     // While locked, the dock areas do not redraw and bars postpone their layout.
     bool IsUpdateLocked() const { return m_lockUpdate; }
     void SetLockUpdate(bool value);
+    // The four dock areas lay out, left, top, right, bottom (not while loading or locked).
+    void RelayoutDockAreas();
 
     TcbBarItemControl* SelectedItemControl() const { return m_selectedControl; }
     void SetSelectedItemControl(TcbBarItemControl* control);
@@ -271,9 +273,8 @@ private:
     void CalcButtonMetrics();
     void RelayoutBars();
     void RepaintBars();
-    // The dock areas take a new colour, or new frames and a new layout.
+    // The dock areas take a new colour.
     void RepaintDockAreas();
-    void RelayoutDockAreas();
     // The close button of the main-menu bar changed.
     void CloseButtonChanged();
     void FontChanged();
