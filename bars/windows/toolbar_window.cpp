@@ -351,8 +351,7 @@ void TcbBarControl::FontChanged() {
 
 void TcbBarControl::Rebuild() {
     if (m_destroying || Manager().IsUpdateLocked()) return;
-    DestroyControls();
-    CreateControls();
+    RecreateControls();
     if (m_dockingStyle != dsNone) {
         if (TcbDockControl* area = DockArea()) area->Relayout();
     } else {

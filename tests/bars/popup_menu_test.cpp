@@ -415,6 +415,58 @@ TEST_F(PopupMenuTest, ARightClickOnALinkWhileCustomizingOpensItsPopupWhoseNameEn
     SetCustomizingMessages(nullptr);
 }
 
+// A customizing dialog that notes the commands it is told to show.
+class CommandsSite : public ICustomizingSite {
+public:
+    explicit CommandsSite(TcbBarManager& manager) : m_manager(manager) {}
+    TcbBarManager& Manager() const override { return m_manager; }
+    bool ContainsScreenPoint(platform::Point) const override { return false; }
+    int CategoryAt(platform::Point) const override { return -1; }
+    void SelectCategory(int) override {}
+    void Refresh() override {}
+    void ShowCommand(const TcbBarItem* item) override { commands.push_back(item); }
+    std::vector<const TcbBarItem*> commands;
+
+private:
+    TcbBarManager& m_manager;
+};
+
+TEST_F(PopupMenuTest, WhileCustomizingTheSelectedLinkStaysSelectedAsItsBarOrMenuIsRebuilt) {
+    manager->SetStyle(bmsEnhanced);
+    TcbBar& bar = ShowBar("Standard", dsTop, 3);
+    auto& file = NewSubItem("File", "&File", 3);
+    Link(MenuBar().ItemLinks(), file);
+    ShowMenuBar();
+    manager->SetCustomizing(true);
+    CommandsSite site(*manager);
+    SetCustomizingSite(&site);
+    ClickAt(WindowOf(bar), CentreOf(bar, 1));
+    TcbBarItemLink& button = *bar.ItemLinks().Items(1);
+    ASSERT_EQ(manager->SelectedItemControl(), button.Control());
+    bar.SetUseRestSpace(true);
+    ASSERT_NE(button.Control(), nullptr);
+    EXPECT_EQ(manager->SelectedItemControl(), button.Control());
+    EXPECT_EQ(WindowOf(bar).SelectedControl(), button.Control());
+    EXPECT_EQ(site.commands.back(), button.Item());
+
+    // A menu entry toggled to be among the most recently used.
+    ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
+    TcbBarSubMenuControl* menu = MenuOf(file);
+    ASSERT_NE(menu, nullptr);
+    ClickAt(*menu, Centre(file.ItemLinks(), 2));
+    TcbBarItemLink& entry = *file.ItemLinks().Items(2);
+    ASSERT_EQ(manager->SelectedItemControl(), entry.Control());
+    entry.SetMostRecentlyUsed(!entry.MostRecentlyUsed());
+    ASSERT_EQ(MenuOf(file), menu);
+    ASSERT_NE(entry.Control(), nullptr);
+    EXPECT_EQ(manager->SelectedItemControl(), entry.Control());
+    EXPECT_EQ(menu->SelectedControl(), entry.Control());
+    EXPECT_EQ(site.commands.back(), entry.Item());
+    menu->CloseAll();
+    SetCustomizingSite(nullptr);
+    manager->SetCustomizing(false);
+}
+
 // A button whose links never show a glyph.
 class GlyphlessButton : public TcbBarButton {
 public:
