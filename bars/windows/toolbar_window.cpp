@@ -84,6 +84,7 @@ TcbDockControl* TcbBarControl::DockArea() const {
 
 void TcbBarControl::Reparent(TcbBarDockingStyle side) {
     const bool wasVisible = isVisible();
+    m_reparenting = true;
     hide();
     if (side == dsNone) {
         setParent(Manager().OwnerForm(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -92,6 +93,7 @@ void TcbBarControl::Reparent(TcbBarDockingStyle side) {
         setParent(DockAreasOf(Manager()).Area(side), Qt::Widget);
     }
     m_dockingStyle = side;
+    m_reparenting = false;
     if (wasVisible) show();
 }
 
@@ -146,6 +148,22 @@ void TcbBarControl::SavePlace() {
         m_bar.SetFloatClientWidth(client.Width());
         m_bar.SetFloatClientHeight(client.Height());
     }
+}
+
+void TcbBarControl::moveEvent(QMoveEvent* event) {
+    TCustomcbBarControl::moveEvent(event);
+    PlaceChanged();
+}
+
+void TcbBarControl::resizeEvent(QResizeEvent* event) {
+    TCustomcbBarControl::resizeEvent(event);
+    PlaceChanged();
+}
+
+void TcbBarControl::PlaceChanged() {
+    // The more-buttons drop-down shows a private bar whose place is nobody's.
+    if (m_destroying || m_reparenting || !m_captionPresent || !ManagerAlive() || Manager().IsDestroying()) return;
+    SavePlace();
 }
 
 void TcbBarControl::Release() {

@@ -1,4 +1,5 @@
 #include "bars/store/layout_store.h"
+#include "platform/core/ini_file.h"
 #include "tests/bars/windows_fixture.h"
 
 #include <QTemporaryDir>
@@ -64,6 +65,32 @@ TEST_F(DockRelayoutTest, ABarEmptiedWithItsCategoryGivesItsAreaBack) {
     manager->SetCategoryItemsVisible(1, ivAlways);
     EXPECT_TRUE(tools.Visible());
     EXPECT_EQ(AreaSize(dsTop), 26);
+}
+
+TEST_F(DockRelayoutTest, ABarTheLayoutMovesSavesItsNewPlace) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("layout.ini").toStdString();
+    form->setObjectName("DockForm");
+    manager->SetName("Bars");
+    TcbBar& tools = ShowBar("Tools", dsTop, 3);
+    ASSERT_EQ(tools.Row(), 0);
+    // A bar of a row of its own comes in above it.
+    TcbBar& menu = MakeBar("Menu", dsTop, 2);
+    menu.SetOneOnRow(true);
+    menu.SetVisible(true);
+    const DockRows& rows = DockAreasOf(*manager).Area(dsTop)->Rows();
+    ASSERT_EQ(rows.RowIndex(WindowOf(tools)), 1);
+    EXPECT_EQ(tools.Row(), 1);
+    EXPECT_EQ(tools.DockedTop(), 26);
+    ASSERT_TRUE(SaveToIniFile(*manager, file));
+    EXPECT_EQ(platform::IniFile(file).ReadInteger("DockForm.Bars.Bar0", "Row", -1), 1);
+    EXPECT_EQ(platform::IniFile(file).ReadInteger("DockForm.Bars.Bar0", "DockedTop", -1), 26);
+    // Read back, each bar is where it was.
+    LoadFromIniFile(*manager, file);
+    FlushDeletes();
+    EXPECT_EQ(rows.RowIndex(WindowOf(menu)), 0);
+    EXPECT_EQ(rows.RowIndex(WindowOf(tools)), 1);
+    EXPECT_EQ(WindowOf(tools).Bounds().top, 26);
 }
 
 }  // namespace
