@@ -35,9 +35,9 @@ using TcbBarCanDockingEvent =
 using TcbBarManagerNotifyEvent = std::function<void(TcbBarManager& sender)>;
 // The links of a framework pop-up about to open; a handler may add or change entries.
 using TcbBarShowPopupEvent = std::function<void(TcbBarManager& sender, TcbBarItemLinks& itemLinks)>;
-// Merges an MDI child's menus into the parent's main-menu bar (merge true) or takes them out
-// again (false); when set, it replaces the framework's own copying.
-using TcbBarMenuMergeEvent = std::function<void(TcbBarManager& parent, TcbBarManager& child, bool merge)>;
+// Merges an MDI child's menus into the parent's main-menu bar; when set, it replaces the
+// framework's own copying. The unmerge takes out every link of the child's items either way.
+using TcbBarMenuMergeEvent = std::function<void(TcbBarManager& parent, TcbBarManager& child)>;
 
 // The non-visual part of a form that gives it toolbars and a menu bar: it holds the form's
 // bars and dock areas, every item of the form and its categories, the shared font and image
