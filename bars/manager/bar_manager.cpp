@@ -450,8 +450,9 @@ void TcbBarManager::FontChanged() {
 }
 
 void TcbBarManager::BarsTakeFont() {
-    // Bars without a font of their own follow the manager's.
+    // Bars and pop-up menus without a font of their own follow the manager's.
     for (int i = 0; i < m_bars->Count(); ++i) m_bars->Items(i)->ManagerFontChanged();
+    for (TcbBarPopupMenu* menu : PopupMenusOf(*this)) menu->ManagerFontChanged();
     RelayoutBars();
 }
 

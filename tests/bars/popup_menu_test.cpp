@@ -415,6 +415,37 @@ TEST_F(PopupMenuTest, ARightClickOnALinkWhileCustomizingOpensItsPopupWhoseNameEn
     SetCustomizingMessages(nullptr);
 }
 
+TEST_F(PopupMenuTest, TheManagersNewFontReachesItsPopupMenusWithoutTheirOwnOpenOrNot) {
+    manager->SetScaled(false);
+    TcbBarPopupMenu& follower = NewPopup(form.get());
+    auto& keeper = *new TcbBarPopupMenu(form.get());
+    platform::CanvasFont own = manager->Font();
+    own.name = "Keeper Face";
+    keeper.SetFont(own);
+    platform::CanvasFont larger = manager->Font();
+    larger.size = 20;
+    larger.height = -20;
+    int before = 0, after = 0, entryBefore = 0, entryAfter = 0;
+    WhileOpen([&] {
+        TcbBarSubMenuControl& menu = *follower.MenuWindow();
+        before = menu.ItemHeight();
+        entryBefore = follower.ItemLinks().Items(1)->ItemRect().Height();
+        manager->SetFont(larger);
+        after = menu.ItemHeight();
+        entryAfter = follower.ItemLinks().Items(1)->ItemRect().Height();
+        menu.CloseAll();
+    });
+    follower.Popup(100, 100);
+    EXPECT_GT(after, before);
+    EXPECT_GT(entryAfter, entryBefore);
+    EXPECT_EQ(follower.Font(), larger);
+    EXPECT_EQ(keeper.Font(), own);
+    // Made its own later, the menu's font is the manager's present one.
+    follower.SetUseOwnFont(true);
+    ASSERT_NE(follower.OwnFont(), nullptr);
+    EXPECT_EQ(*follower.OwnFont(), larger);
+}
+
 // A customizing dialog that notes the commands it is told to show.
 class CommandsSite : public ICustomizingSite {
 public:
