@@ -587,6 +587,12 @@ void TcbBarManager::ImageListFreed(const platform::ImageList* images) {
     for (int i = 0; i < ItemCount(); ++i) Items(i)->ImageListFreed(images);
 }
 
+void TcbBarManager::ImageListChanged(const platform::ImageList* images) {
+    if (m_destroying) return;
+    for (auto which : {&TcbBarManager::m_images, &TcbBarManager::m_largeImages, &TcbBarManager::m_hotImages})
+        if (this->*which == images) ImagesChanged(which);
+}
+
 void TcbBarManager::SetLargeButtonArrowWidth(int value) {
     if (value >= kMinArrowWidth) {
         m_largeButtonArrowWidth = value;

@@ -198,6 +198,9 @@ public:
     void SetHotImages(platform::ImageList* value);
     // An image list is going: it is cleared from the properties that name it.
     void ImageListFreed(const platform::ImageList* images);
+    // The images of a list changed: the items that show it from the properties that name it
+    // hear of it, as of a new list.
+    void ImageListChanged(const platform::ImageList* images);
     platform::Colour ImageListBkColor() const { return m_imageListBkColor; }
     void SetImageListBkColor(platform::Colour value);
     const std::string& IniFileName() const { return m_iniFileName; }
