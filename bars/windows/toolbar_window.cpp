@@ -152,18 +152,26 @@ void TcbBarControl::SavePlace() {
 
 void TcbBarControl::moveEvent(QMoveEvent* event) {
     TCustomcbBarControl::moveEvent(event);
-    PlaceChanged();
+    PlaceChanged(true);
 }
 
 void TcbBarControl::resizeEvent(QResizeEvent* event) {
     TCustomcbBarControl::resizeEvent(event);
-    PlaceChanged();
+    PlaceChanged(false);
 }
 
-void TcbBarControl::PlaceChanged() {
+void TcbBarControl::PlaceChanged(bool moved) {
     // The more-buttons drop-down shows a private bar whose place is nobody's.
     if (m_destroying || m_reparenting || !m_captionPresent || !ManagerAlive() || Manager().IsDestroying()) return;
-    SavePlace();
+    if (m_dockingStyle != dsNone) {
+        SavePlace();
+        return;
+    }
+    // A floating window's size follows the manager's metrics (large icons, the font): the
+    // client width the user gave it stays in the bar until the user sizes it again or hides it.
+    if (!moved) return;
+    m_bar.SetFloatLeft(geometry().x());
+    m_bar.SetFloatTop(geometry().y());
 }
 
 void TcbBarControl::Release() {

@@ -137,7 +137,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void PlaceChanged();
+    void PlaceChanged(bool moved);
     // The caption button under a window point (-1: none), enabled ones only when asked.
     int CaptionButtonAt(platform::Point window, bool enabledOnly) const;
     // The same, among the buttons given.

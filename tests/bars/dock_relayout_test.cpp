@@ -93,5 +93,20 @@ TEST_F(DockRelayoutTest, ABarTheLayoutMovesSavesItsNewPlace) {
     EXPECT_EQ(WindowOf(tools).Bounds().top, 26);
 }
 
+TEST_F(DockRelayoutTest, AFloatingBarKeepsTheWidthItWasGivenWhileTheButtonsGrowAndShrink) {
+    TcbBar& tools = ShowFloating("Tools", 5, 200, 150, 3 * 23 + 6);
+    TcbBarControl& window = WindowOf(tools);
+    const QSize before = window.size();
+    manager->SetLargeIcons(true);
+    EXPECT_NE(window.size(), before);
+    manager->SetLargeIcons(false);
+    EXPECT_EQ(window.size(), before);
+    EXPECT_EQ(tools.FloatClientWidth(), 3 * 23 + 6);
+    // Moved, it keeps its new place.
+    window.move(260, 170);
+    EXPECT_EQ(tools.FloatLeft(), 260);
+    EXPECT_EQ(tools.FloatTop(), 170);
+}
+
 }  // namespace
 }  // namespace bars::testing
