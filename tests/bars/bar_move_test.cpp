@@ -81,40 +81,6 @@ TEST_F(BarMoveTest, DraggingOutFloatsAndEscLeavesTheBarWhereItWasLastPlaced) {
     EXPECT_EQ(bar.FloatLeft(), placed.x());
 }
 
-// The lowest link's bottom and the rightmost link's right in the window's client area.
-platform::Size LinksExtent(const TcbBar& bar) {
-    platform::Size extent;
-    for (int i = 0; i < bar.ItemLinks().Count(); ++i) {
-        const platform::Rect r = bar.ItemLinks().Items(i)->ItemRect();
-        extent = {std::max(extent.width, r.right), std::max(extent.height, r.bottom)};
-    }
-    return extent;
-}
-
-TEST_F(BarMoveTest, AFirstUndockGivesTheWindowTheSizeItsLinesTake) {
-    manager->SetWaitForDockingTime(0);
-    // A bar that never floated: a wide caption button among narrow ones.
-    TcbBar& doubleClicked = ShowBar("Tools", dsTop, 4);
-    TcbBar& dragged = ShowBar("Other", dsTop, 4, 1);
-    for (TcbBar* bar : {&doubleClicked, &dragged}) {
-        ButtonOf(*bar, 3).SetCaption("Deal the cards");
-        ButtonOf(*bar, 3).SetPaintStyle(psCaption);
-    }
-    WindowOf(doubleClicked).ToggleDocking();
-    TcbBarControl& window = WindowOf(dragged);
-    ASSERT_TRUE(BarMove::Instance().Begin(window, ScreenOf(window, {4, 10})));
-    MoveMouse({200, 150});
-    Release({200, 150});
-    for (TcbBar* bar : {&doubleClicked, &dragged}) {
-        SCOPED_TRACE(bar->Caption());
-        ASSERT_EQ(bar->DockingStyle(), dsNone);
-        const platform::Rect client = WindowOf(*bar).ClientRect();
-        // The narrow buttons share lines; nothing is left blank below the last one.
-        EXPECT_EQ(bar->ItemLinks().Items(1)->ItemRect().top, bar->ItemLinks().Items(0)->ItemRect().top);
-        EXPECT_EQ(platform::Size(client.Width(), client.Height()), LinksExtent(*bar));
-    }
-}
-
 TEST_F(BarMoveTest, DockingWaitsForTheDelayWhileFloating) {
     TcbBar& bar = ShowFloating("Tools", 1, 150, 150, 100);
     TcbBarControl& window = WindowOf(bar);

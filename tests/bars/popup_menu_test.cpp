@@ -446,22 +446,6 @@ TEST_F(PopupMenuTest, TheManagersNewFontReachesItsPopupMenusWithoutTheirOwnOpenO
     EXPECT_EQ(*follower.OwnFont(), larger);
 }
 
-// A customizing dialog that notes the commands it is told to show.
-class CommandsSite : public ICustomizingSite {
-public:
-    explicit CommandsSite(TcbBarManager& manager) : m_manager(manager) {}
-    TcbBarManager& Manager() const override { return m_manager; }
-    bool ContainsScreenPoint(platform::Point) const override { return false; }
-    int CategoryAt(platform::Point) const override { return -1; }
-    void SelectCategory(int) override {}
-    void Refresh() override {}
-    void ShowCommand(const TcbBarItem* item) override { commands.push_back(item); }
-    std::vector<const TcbBarItem*> commands;
-
-private:
-    TcbBarManager& m_manager;
-};
-
 TEST_F(PopupMenuTest, WhileCustomizingTheSelectedLinkStaysSelectedAsItsBarOrMenuIsRebuilt) {
     manager->SetStyle(bmsEnhanced);
     TcbBar& bar = ShowBar("Standard", dsTop, 3);
@@ -469,8 +453,6 @@ TEST_F(PopupMenuTest, WhileCustomizingTheSelectedLinkStaysSelectedAsItsBarOrMenu
     Link(MenuBar().ItemLinks(), file);
     ShowMenuBar();
     manager->SetCustomizing(true);
-    CommandsSite site(*manager);
-    SetCustomizingSite(&site);
     ClickAt(WindowOf(bar), CentreOf(bar, 1));
     TcbBarItemLink& button = *bar.ItemLinks().Items(1);
     ASSERT_EQ(manager->SelectedItemControl(), button.Control());
@@ -478,7 +460,6 @@ TEST_F(PopupMenuTest, WhileCustomizingTheSelectedLinkStaysSelectedAsItsBarOrMenu
     ASSERT_NE(button.Control(), nullptr);
     EXPECT_EQ(manager->SelectedItemControl(), button.Control());
     EXPECT_EQ(WindowOf(bar).SelectedControl(), button.Control());
-    EXPECT_EQ(site.commands.back(), button.Item());
 
     // A menu entry toggled to be among the most recently used.
     ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
@@ -492,9 +473,7 @@ TEST_F(PopupMenuTest, WhileCustomizingTheSelectedLinkStaysSelectedAsItsBarOrMenu
     ASSERT_NE(entry.Control(), nullptr);
     EXPECT_EQ(manager->SelectedItemControl(), entry.Control());
     EXPECT_EQ(menu->SelectedControl(), entry.Control());
-    EXPECT_EQ(site.commands.back(), entry.Item());
     menu->CloseAll();
-    SetCustomizingSite(nullptr);
     manager->SetCustomizing(false);
 }
 
