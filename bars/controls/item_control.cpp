@@ -13,6 +13,9 @@ TcbBarItemControl::TcbBarItemControl(TcbBarItemLink& link)
 
 TcbBarItemControl::~TcbBarItemControl() {
     *m_alive = false;
+    // A merged MDI child's title is the child's item on the parent's links: the parent's
+    // manager is the one that remembers it.
+    if (TcbBarManager* manager = Manager()) manager->ForgetItemControl(this);
     if (TcbBarItem* item = Item(); item && item->BarManager()) {
         item->BarManager()->ForgetItemControl(this);
     }

@@ -86,7 +86,7 @@ void MergeChild(TcbBarManager& parent, TcbBarManager& child) {
     TcbBar* source = child.MainMenuBar();
     if (!target || !source) return;
     if (parent.OnMenuMerge) {
-        parent.OnMenuMerge(parent, child, true);
+        parent.OnMenuMerge(parent, child);
     } else {
         const bool wasLocked = parent.IsUpdateLocked();
         parent.SetLockUpdate(true);
@@ -103,17 +103,14 @@ void UnmergeChild(TcbBarManager& parent, TcbBarManager& child) {
     TcbBar* target = parent.MainMenuBar();
     TcbBar* source = child.MainMenuBar();
     if (!target) return;
-    if (parent.OnMenuMerge) {
-        parent.OnMenuMerge(parent, child, false);
-    } else {
-        const bool wasLocked = parent.IsUpdateLocked();
-        parent.SetLockUpdate(true);
-        TcbBarItemLinks& links = target->ItemLinks();
-        for (int i = links.Count() - 1; i >= 0; --i)
-            if (TcbBarItemLink* link = links.Items(i); link && link->Item() && link->Item()->BarManager() == &child)
-                links.Delete(*link);
-        parent.SetLockUpdate(wasLocked);
-    }
+    // Whoever merged the child's menus, they go the same way.
+    const bool wasLocked = parent.IsUpdateLocked();
+    parent.SetLockUpdate(true);
+    TcbBarItemLinks& links = target->ItemLinks();
+    for (int i = links.Count() - 1; i >= 0; --i)
+        if (TcbBarItemLink* link = links.Items(i); link && link->Item() && link->Item()->BarManager() == &child)
+            links.Delete(*link);
+    parent.SetLockUpdate(wasLocked);
     if (source && !parent.AlwaysMerge()) SetBarVisibleKeepingBounds(*source, true);
 }
 
@@ -135,8 +132,12 @@ void MdiMergeStep(TcbBarManager& parent) {
                 UnmergeChild(parent, *childManager);
         }
     } else {
+        // The bar shows the next child's menus without being laid out in between.
+        const bool wasLocked = parent.IsUpdateLocked();
+        parent.SetLockUpdate(true);
         if (previous) UnmergeChild(parent, *previous);
         if (childManager && merging) MergeChild(parent, *childManager);
+        parent.SetLockUpdate(wasLocked);
     }
     if (maximized != state.maximized)
         if (IBarWindow* window = parent.MainMenuBar()->ItemLinks().Window()) window->Relayout();

@@ -340,7 +340,11 @@ void TcbBarManager::SetLockUpdate(bool value) {
     }
 }
 
-void TcbBarManager::UnlockUpdate() { RelayoutBars(); }
+void TcbBarManager::UnlockUpdate() {
+    // Bars hidden, shown or moved under the lock left their areas as they were.
+    RelayoutDockAreas();
+    RelayoutBars();
+}
 
 void TcbBarManager::SetSelectedItemControl(TcbBarItemControl* control) {
     if (m_selectedControl == control) {
@@ -446,8 +450,9 @@ void TcbBarManager::FontChanged() {
 }
 
 void TcbBarManager::BarsTakeFont() {
-    // Bars without a font of their own follow the manager's.
+    // Bars and pop-up menus without a font of their own follow the manager's.
     for (int i = 0; i < m_bars->Count(); ++i) m_bars->Items(i)->ManagerFontChanged();
+    for (TcbBarPopupMenu* menu : PopupMenusOf(*this)) menu->ManagerFontChanged();
     RelayoutBars();
 }
 
@@ -467,7 +472,8 @@ void TcbBarManager::RepaintBars() {
 }
 
 void TcbBarManager::RepaintDockAreas() {
-    if (m_loading || !HasDockAreas(*this)) return;
+    // The release of the lock lays the areas out, which draws them.
+    if (m_loading || m_lockUpdate || !HasDockAreas(*this)) return;
     DockAreasOf(*this).Repaint();
 }
 
@@ -579,6 +585,12 @@ void TcbBarManager::ImageListFreed(const platform::ImageList* images) {
     }
     // Items with image lists of their own (the image and tree-view combos) let go too.
     for (int i = 0; i < ItemCount(); ++i) Items(i)->ImageListFreed(images);
+}
+
+void TcbBarManager::ImageListChanged(const platform::ImageList* images) {
+    if (m_destroying) return;
+    for (auto which : {&TcbBarManager::m_images, &TcbBarManager::m_largeImages, &TcbBarManager::m_hotImages})
+        if (this->*which == images) ImagesChanged(which);
 }
 
 void TcbBarManager::SetLargeButtonArrowWidth(int value) {

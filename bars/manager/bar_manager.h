@@ -35,9 +35,9 @@ using TcbBarCanDockingEvent =
 using TcbBarManagerNotifyEvent = std::function<void(TcbBarManager& sender)>;
 // The links of a framework pop-up about to open; a handler may add or change entries.
 using TcbBarShowPopupEvent = std::function<void(TcbBarManager& sender, TcbBarItemLinks& itemLinks)>;
-// Merges an MDI child's menus into the parent's main-menu bar (merge true) or takes them out
-// again (false); when set, it replaces the framework's own copying.
-using TcbBarMenuMergeEvent = std::function<void(TcbBarManager& parent, TcbBarManager& child, bool merge)>;
+// Merges an MDI child's menus into the parent's main-menu bar; when set, it replaces the
+// framework's own copying. The unmerge takes out every link of the child's items either way.
+using TcbBarMenuMergeEvent = std::function<void(TcbBarManager& parent, TcbBarManager& child)>;
 
 // The non-visual part of a form that gives it toolbars and a menu bar: it holds the form's
 // bars and dock areas, every item of the form and its categories, the shared font and image
@@ -109,6 +109,8 @@ public:
     // While locked, the dock areas do not redraw and bars postpone their layout.
     bool IsUpdateLocked() const { return m_lockUpdate; }
     void SetLockUpdate(bool value);
+    // The four dock areas lay out, left, top, right, bottom (not while loading or locked).
+    void RelayoutDockAreas();
 
     TcbBarItemControl* SelectedItemControl() const { return m_selectedControl; }
     void SetSelectedItemControl(TcbBarItemControl* control);
@@ -196,6 +198,9 @@ public:
     void SetHotImages(platform::ImageList* value);
     // An image list is going: it is cleared from the properties that name it.
     void ImageListFreed(const platform::ImageList* images);
+    // The images of a list changed: the items that show it from the properties that name it
+    // hear of it, as of a new list.
+    void ImageListChanged(const platform::ImageList* images);
     platform::Colour ImageListBkColor() const { return m_imageListBkColor; }
     void SetImageListBkColor(platform::Colour value);
     const std::string& IniFileName() const { return m_iniFileName; }
@@ -271,9 +276,8 @@ private:
     void CalcButtonMetrics();
     void RelayoutBars();
     void RepaintBars();
-    // The dock areas take a new colour, or new frames and a new layout.
+    // The dock areas take a new colour.
     void RepaintDockAreas();
-    void RelayoutDockAreas();
     // The close button of the main-menu bar changed.
     void CloseButtonChanged();
     void FontChanged();

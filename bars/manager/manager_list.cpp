@@ -13,6 +13,11 @@ void ForgetImageList(const platform::ImageList* images) {
     const TcbBarManagerList& managers = BarManagers();
     for (int i = 0; i < managers.Count(); ++i) managers.Manager(i)->ImageListFreed(images);
 }
+// A list whose images changed reaches the items of every manager that shows it.
+void ImageListChanged(const platform::ImageList* images) {
+    const TcbBarManagerList& managers = BarManagers();
+    for (int i = 0; i < managers.Count(); ++i) managers.Manager(i)->ImageListChanged(images);
+}
 }  // namespace
 
 TcbBarManager* TcbBarManagerList::Manager(int index) const {
@@ -25,12 +30,16 @@ void TcbBarManagerList::Add(TcbBarManager* manager) {
     }
     m_managers.push_back(manager);
     platform::ImageList::SetFreedHandler(&ForgetImageList);
+    platform::ImageList::SetChangedHandler(&ImageListChanged);
 }
 
 void TcbBarManagerList::Remove(TcbBarManager* manager) {
     std::erase(m_managers, manager);
     // Lists freed after the last manager find nothing to clear.
-    if (m_managers.empty()) platform::ImageList::SetFreedHandler(nullptr);
+    if (m_managers.empty()) {
+        platform::ImageList::SetFreedHandler(nullptr);
+        platform::ImageList::SetChangedHandler(nullptr);
+    }
 }
 
 TcbBarManager* TcbBarManagerList::ManagerOfForm(const QWidget* form) const {

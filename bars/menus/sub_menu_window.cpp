@@ -449,8 +449,7 @@ void TcbBarSubMenuControl::UndoContainerExpansion() {
 void TcbBarSubMenuControl::Rebuild() {
     if (m_destroying || m_recreating || !ItemLinks()) return;
     UndoContainerExpansion();
-    DestroyControls();
-    CreateControls();
+    RecreateControls();
     const platform::Rect before = m_placement.bounds;
     Place();
     CalcLayout();

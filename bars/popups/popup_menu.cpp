@@ -81,6 +81,14 @@ void TcbBarPopupMenu::SetUseOwnFont(bool value) {
     if (!value) m_font = m_manager->Font();
 }
 
+void TcbBarPopupMenu::ManagerFontChanged() {
+    if (!m_useOwnFont) m_font = m_manager->Font();
+    if (TcbBarSubMenuControl* menu = MenuWindow()) {
+        menu->CalcMetrics();
+        menu->Rebuild();
+    }
+}
+
 void TcbBarPopupMenu::SetUseRecentItems(bool value) {
     m_useRecentItems = value;
     m_itemLinks->SetUseRecentItems(value);

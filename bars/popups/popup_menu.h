@@ -43,6 +43,9 @@ public:
     void SetUseOwnFont(bool value);
     bool UseRecentItems() const { return m_useRecentItems; }
     void SetUseRecentItems(bool value);
+    // The manager's font changed: a menu without a font of its own takes it, and an open one
+    // measures its entries again.
+    void ManagerFontChanged();
 
     // Shows the menu with its left top at the screen point and returns once it has closed
     // (the chosen entry's click has run by then). Nothing while the menu is open.

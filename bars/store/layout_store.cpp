@@ -58,6 +58,7 @@ bool ReadIniFile(TcbBarManager& manager, const std::string& fileName) {
         return false;
     }
     ReadLayout(manager, medium);
+    manager.RelayoutDockAreas();
     return HoldsLayout(medium);
 }
 

@@ -51,7 +51,13 @@ int ThicknessForLength(const BarSizeInput& input, int length) {
 }
 
 platform::Size FloatingSizeForWidth(std::span<const LinkMetrics> links, int clientWidth) {
-    return CalcBarLayout({BarOrientation::Floating, {clientWidth, 0}, false, {}}, links).extent;
+    const auto extent = [links](int width) {
+        return CalcBarLayout({BarOrientation::Floating, {width, 0}, false, {}}, links).extent;
+    };
+    const platform::Size size = extent(clientWidth);
+    // Narrower than its widest link, the window is as wide as that link, and its links are
+    // laid out for that width.
+    return size.width > clientWidth ? extent(size.width) : size;
 }
 
 platform::Size FloatingSizeForHeight(std::span<const LinkMetrics> links, int clientHeight) {

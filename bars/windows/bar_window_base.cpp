@@ -139,6 +139,20 @@ void TCustomcbBarControl::DestroyControls() {
     m_pressedControl = nullptr;
 }
 
+void TCustomcbBarControl::RecreateControls() {
+    TcbBarItemControl* held = IsCustomizing() ? m_manager.SelectedItemControl() : nullptr;
+    TcbBarItemLink* kept = held && held->BarWindow() == this ? &held->Link() : nullptr;
+    const bool windowHeld = kept && m_selected == held;
+    // Put down quietly: the dialog and the other windows see the same link selected after.
+    if (kept) m_manager.ForgetItemControl(held);
+    DestroyControls();
+    CreateControls();
+    TcbBarItemControl* control = kept ? kept->Control() : nullptr;
+    if (!control) return;
+    if (windowHeld) m_selected = control;
+    m_manager.SetSelectedItemControl(control);
+}
+
 bool TCustomcbBarControl::CanCustomizeHere() const { return m_manager.IsDesigning(); }
 
 bool TCustomcbBarControl::IsCustomizing() const { return m_manager.IsCustomizing() || m_manager.IsDesigning(); }

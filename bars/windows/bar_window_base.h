@@ -81,6 +81,9 @@ public:
 
     virtual void CreateControls();
     void DestroyControls();
+    // The controls made again; while customizing, the link whose command the customizing
+    // dialog shows keeps the selection on its new control.
+    void RecreateControls();
     virtual bool CanCustomizeHere() const;
     // The manager customizes (or is designed) and this window is a place to customize in; the
     // framework's own pop-ups are menus of commands even then.

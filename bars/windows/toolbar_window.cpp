@@ -84,6 +84,7 @@ TcbDockControl* TcbBarControl::DockArea() const {
 
 void TcbBarControl::Reparent(TcbBarDockingStyle side) {
     const bool wasVisible = isVisible();
+    m_reparenting = true;
     hide();
     if (side == dsNone) {
         setParent(Manager().OwnerForm(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -92,6 +93,7 @@ void TcbBarControl::Reparent(TcbBarDockingStyle side) {
         setParent(DockAreasOf(Manager()).Area(side), Qt::Widget);
     }
     m_dockingStyle = side;
+    m_reparenting = false;
     if (wasVisible) show();
 }
 
@@ -146,6 +148,30 @@ void TcbBarControl::SavePlace() {
         m_bar.SetFloatClientWidth(client.Width());
         m_bar.SetFloatClientHeight(client.Height());
     }
+}
+
+void TcbBarControl::moveEvent(QMoveEvent* event) {
+    TCustomcbBarControl::moveEvent(event);
+    PlaceChanged(true);
+}
+
+void TcbBarControl::resizeEvent(QResizeEvent* event) {
+    TCustomcbBarControl::resizeEvent(event);
+    PlaceChanged(false);
+}
+
+void TcbBarControl::PlaceChanged(bool moved) {
+    // The more-buttons drop-down shows a private bar whose place is nobody's.
+    if (m_destroying || m_reparenting || !m_captionPresent || !ManagerAlive() || Manager().IsDestroying()) return;
+    if (m_dockingStyle != dsNone) {
+        SavePlace();
+        return;
+    }
+    // A floating window's size follows the manager's metrics (large icons, the font): the
+    // client width the user gave it stays in the bar until the user sizes it again or hides it.
+    if (!moved) return;
+    m_bar.SetFloatLeft(geometry().x());
+    m_bar.SetFloatTop(geometry().y());
 }
 
 void TcbBarControl::Release() {
@@ -351,8 +377,7 @@ void TcbBarControl::FontChanged() {
 
 void TcbBarControl::Rebuild() {
     if (m_destroying || Manager().IsUpdateLocked()) return;
-    DestroyControls();
-    CreateControls();
+    RecreateControls();
     if (m_dockingStyle != dsNone) {
         if (TcbDockControl* area = DockArea()) area->Relayout();
     } else {

@@ -132,8 +132,12 @@ protected:
     void WindowRelease(platform::Point window) override;
     void WindowMove(platform::Point window) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A window the layout moved or sized keeps its place in the bar, as hiding it would.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PlaceChanged(bool moved);
     // The caption button under a window point (-1: none), enabled ones only when asked.
     int CaptionButtonAt(platform::Point window, bool enabledOnly) const;
     // The same, among the buttons given.
@@ -160,6 +164,8 @@ private:
 
     TcbBar& m_bar;
     bool m_captionPresent = true;
+    // Set while the window changes between docked and floating.
+    bool m_reparenting = false;
     bool m_linksHidden = false;
     bool m_keyboardOpened = false;
     bool m_menuMode = false;

@@ -12,6 +12,20 @@ ImageList::~ImageList() {
     if (s_freedHandler) s_freedHandler(this);
 }
 
+ImageList& ImageList::operator=(const ImageList& other) {
+    if (this == &other) return *this;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_images = other.m_images;
+    Changed();
+    return *this;
+}
+
+void ImageList::Clear() {
+    m_images.clear();
+    Changed();
+}
+
 int ImageList::AddStrip(const QImage& strip, Colour maskColour) {
     if (strip.isNull() || m_width <= 0 || m_height <= 0) return -1;
     const QImage source = strip.convertToFormat(QImage::Format_ARGB32);
@@ -27,7 +41,9 @@ int ImageList::AddStrip(const QImage& strip, Colour maskColour) {
         }
         m_images.push_back(std::move(image));
     }
-    return Count() > first ? first : -1;
+    if (Count() == first) return -1;
+    Changed();
+    return first;
 }
 
 const QImage& ImageList::Image(int index) const {

@@ -18,10 +18,14 @@ public:
     // whatever shows the list lets go of it first; none by default.
     using FreedHandler = void (*)(const ImageList* list);
     static void SetFreedHandler(FreedHandler handler) { s_freedHandler = handler; }
+    // Runs once the images of a list changed (added, cleared, assigned), so that whatever
+    // shows the list draws them again; none by default.
+    using ChangedHandler = void (*)(const ImageList* list);
+    static void SetChangedHandler(ChangedHandler handler) { s_changedHandler = handler; }
 
     ImageList(int width, int height);
     ImageList(const ImageList&) = default;
-    ImageList& operator=(const ImageList&) = default;
+    ImageList& operator=(const ImageList& other);
     ~ImageList();
 
     int Width() const { return m_width; }
@@ -31,7 +35,7 @@ public:
     // Cuts the strip into images from the left (a last partial image is left out); returns the
     // index of the first one added, -1 when none was.
     int AddStrip(const QImage& strip, Colour maskColour);
-    void Clear() { m_images.clear(); }
+    void Clear();
 
     // The image with transparent pixels of alpha 0; a null image for a bad index.
     const QImage& Image(int index) const;
@@ -45,6 +49,11 @@ public:
 private:
     // A plain pointer: lists that outlive every other static may still call it safely.
     inline static FreedHandler s_freedHandler = nullptr;
+    inline static ChangedHandler s_changedHandler = nullptr;
+
+    void Changed() const {
+        if (s_changedHandler) s_changedHandler(this);
+    }
 
     int m_width;
     int m_height;

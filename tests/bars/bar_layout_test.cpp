@@ -122,6 +122,18 @@ TEST(BarSizes, FloatingSizeFollowsTheDraggedBorder) {
     EXPECT_EQ(FloatingSizeForHeight(links, 10), (Size{138, 22}));
 }
 
+TEST(BarSizes, AFloatingBarNarrowerThanItsWidestLinkIsLaidOutAtThatLinksWidth) {
+    auto links = Buttons(3);
+    links.push_back({50, 22, false, false});
+    // A first undock asks for no width at all: the window is as wide as the widest link and
+    // the narrow buttons share its lines.
+    EXPECT_EQ(FloatingSizeForWidth(links, 0), (Size{50, 66}));
+    EXPECT_EQ(FloatingSizeForWidth(links, 30), (Size{50, 66}));
+    EXPECT_EQ(FloatingSizeForWidth(links, 69), (Size{69, 44}));
+    const BarLayout layout = CalcBarLayout({BarOrientation::Floating, {50, 0}, false, {}}, links);
+    EXPECT_EQ(layout.extent, FloatingSizeForWidth(links, 0));
+}
+
 TEST(CaptionButtons, ThreeEndTheBarWithTheCloseButtonApartAndOneStandsAlone) {
     const Size button{10, 10};
     const Rect along{0, 0, 200, 22};

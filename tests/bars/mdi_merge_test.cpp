@@ -77,19 +77,52 @@ TEST_F(MdiMergeTest, WithAlwaysMergeTheActiveChildStaysMerged) {
     EXPECT_EQ(ParentMenus(), (std::vector<std::string>{"&File", "&Window"}));
 }
 
-TEST_F(MdiMergeTest, AMergeHandlerDoesTheMergeItself) {
-    std::vector<bool> calls;
-    manager->OnMenuMerge = [&](TcbBarManager& parent, TcbBarManager& merged, bool merge) {
+TEST_F(MdiMergeTest, AMergeHandlerDoesTheMergeAndTheUnmergeTakesItsLinksOut) {
+    int calls = 0;
+    manager->OnMenuMerge = [&](TcbBarManager& parent, TcbBarManager& merged) {
         EXPECT_EQ(&parent, manager);
         EXPECT_EQ(&merged, child);
-        calls.push_back(merge);
+        ++calls;
+        // The handler's own way: the child's menu goes first.
+        TcbBarItemLinks& links = parent.MainMenuBar()->ItemLinks();
+        links.Insert(0).SetItem(merged.ItemByName("ChildWindow"));
     };
     sub->showMaximized();
     MdiMergeStep(*manager);
+    EXPECT_EQ(ParentMenus(), (std::vector<std::string>{"&Window", "&File"}));
     sub->showNormal();
     MdiMergeStep(*manager);
-    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(ParentMenus(), std::vector<std::string>{"&File"});
+    EXPECT_TRUE(childBar->Visible());
+}
+
+TEST_F(MdiMergeTest, SwitchingMaximizedChildrenTradesTheirMenusUnderOneLock) {
+    auto secondForm = std::make_unique<QWidget>();
+    auto* second = new TcbBarManager(secondForm.get());
+    auto& edit = second->CreateItem<TcbBarSubItem>("SecondEdit");
+    edit.SetCaption("&Edit");
+    TcbBar& secondBar = second->Bars().Add();
+    secondBar.SetIsMainMenu(true);
+    secondBar.ItemLinks().Add().SetItem(&edit);
+    QMdiSubWindow* other = area->addSubWindow(secondForm.release());
+    other->show();
+    area->setActiveSubWindow(sub);
+    sub->showMaximized();
+    ASSERT_EQ(ParentMenus(), (std::vector<std::string>{"&File", "&Window"}));
+    std::vector<bool> lockedWhileMerging;
+    manager->OnMenuMerge = [&](TcbBarManager& parent, TcbBarManager& merged) {
+        lockedWhileMerging.push_back(parent.IsUpdateLocked());
+        parent.MainMenuBar()->ItemLinks().Add().SetItem(merged.MainMenuBar()->ItemLinks().Items(0)->Item());
+    };
+    area->setActiveSubWindow(other);
+    MdiMergeStep(*manager);
+    ASSERT_TRUE(other->isMaximized());
+    EXPECT_EQ(ParentMenus(), (std::vector<std::string>{"&File", "&Edit"}));
+    EXPECT_EQ(lockedWhileMerging, std::vector<bool>{true});
+    EXPECT_FALSE(manager->IsUpdateLocked());
+    // Laid out once the lock went.
+    EXPECT_GT(manager->MainMenuBar()->ItemLinks().Items(1)->ItemRect().Width(), 0);
 }
 
 TEST_F(MdiMergeTest, TheHookMergesAsTheChildIsMaximizedAndRestored) {
@@ -161,6 +194,27 @@ TEST_F(MdiMergeTest, AMaximizedChildsButtonsEndTheParentsMenuBarAndRunItsCommand
     FlushDeletes();
     EXPECT_TRUE(area->subWindowList().isEmpty());
     EXPECT_TRUE(bar.CaptionButtons().empty());
+}
+
+TEST_F(MdiMergeTest, AMergedTitleLeftSelectedGoesFromTheParentWhenTheChildCloses) {
+    sub->showMaximized();
+    TcbBarControl& bar = WindowOf(*manager->MainMenuBar());
+    const TcbBarItemLinks& links = manager->MainMenuBar()->ItemLinks();
+    ASSERT_EQ(ParentMenus(), (std::vector<std::string>{"&File", "&Window"}));
+    // The child's title, opened and closed again, stays selected on the parent's bar.
+    ClickAt(bar, Centre(links, 1));
+    Press(platform::VK_ESCAPE);
+    ASSERT_NE(manager->SelectedItemControl(), nullptr);
+    EXPECT_EQ(manager->SelectedItemControl(), ControlAt(links, 1));
+    CaptionMouse(bar, QEvent::MouseButtonPress, 2);
+    CaptionMouse(bar, QEvent::MouseButtonRelease, 2);
+    FlushDeletes();
+    ASSERT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(ParentMenus(), std::vector<std::string>{"&File"});
+    EXPECT_EQ(manager->SelectedItemControl(), nullptr);
+    // File lights up as the mouse comes over it.
+    bar.MouseMove(Centre(links, 0));
+    EXPECT_EQ(manager->SelectedItemControl(), ControlAt(links, 0));
 }
 
 TEST_F(MdiMergeTest, AChildWithoutAManagerBringsItsButtonsAsItIsMaximized) {

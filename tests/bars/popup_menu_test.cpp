@@ -415,6 +415,68 @@ TEST_F(PopupMenuTest, ARightClickOnALinkWhileCustomizingOpensItsPopupWhoseNameEn
     SetCustomizingMessages(nullptr);
 }
 
+TEST_F(PopupMenuTest, TheManagersNewFontReachesItsPopupMenusWithoutTheirOwnOpenOrNot) {
+    manager->SetScaled(false);
+    TcbBarPopupMenu& follower = NewPopup(form.get());
+    auto& keeper = *new TcbBarPopupMenu(form.get());
+    platform::CanvasFont own = manager->Font();
+    own.name = "Keeper Face";
+    keeper.SetFont(own);
+    platform::CanvasFont larger = manager->Font();
+    larger.size = 20;
+    larger.height = -20;
+    int before = 0, after = 0, entryBefore = 0, entryAfter = 0;
+    WhileOpen([&] {
+        TcbBarSubMenuControl& menu = *follower.MenuWindow();
+        before = menu.ItemHeight();
+        entryBefore = follower.ItemLinks().Items(1)->ItemRect().Height();
+        manager->SetFont(larger);
+        after = menu.ItemHeight();
+        entryAfter = follower.ItemLinks().Items(1)->ItemRect().Height();
+        menu.CloseAll();
+    });
+    follower.Popup(100, 100);
+    EXPECT_GT(after, before);
+    EXPECT_GT(entryAfter, entryBefore);
+    EXPECT_EQ(follower.Font(), larger);
+    EXPECT_EQ(keeper.Font(), own);
+    // Made its own later, the menu's font is the manager's present one.
+    follower.SetUseOwnFont(true);
+    ASSERT_NE(follower.OwnFont(), nullptr);
+    EXPECT_EQ(*follower.OwnFont(), larger);
+}
+
+TEST_F(PopupMenuTest, WhileCustomizingTheSelectedLinkStaysSelectedAsItsBarOrMenuIsRebuilt) {
+    manager->SetStyle(bmsEnhanced);
+    TcbBar& bar = ShowBar("Standard", dsTop, 3);
+    auto& file = NewSubItem("File", "&File", 3);
+    Link(MenuBar().ItemLinks(), file);
+    ShowMenuBar();
+    manager->SetCustomizing(true);
+    ClickAt(WindowOf(bar), CentreOf(bar, 1));
+    TcbBarItemLink& button = *bar.ItemLinks().Items(1);
+    ASSERT_EQ(manager->SelectedItemControl(), button.Control());
+    bar.SetUseRestSpace(true);
+    ASSERT_NE(button.Control(), nullptr);
+    EXPECT_EQ(manager->SelectedItemControl(), button.Control());
+    EXPECT_EQ(WindowOf(bar).SelectedControl(), button.Control());
+
+    // A menu entry toggled to be among the most recently used.
+    ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
+    TcbBarSubMenuControl* menu = MenuOf(file);
+    ASSERT_NE(menu, nullptr);
+    ClickAt(*menu, Centre(file.ItemLinks(), 2));
+    TcbBarItemLink& entry = *file.ItemLinks().Items(2);
+    ASSERT_EQ(manager->SelectedItemControl(), entry.Control());
+    entry.SetMostRecentlyUsed(!entry.MostRecentlyUsed());
+    ASSERT_EQ(MenuOf(file), menu);
+    ASSERT_NE(entry.Control(), nullptr);
+    EXPECT_EQ(manager->SelectedItemControl(), entry.Control());
+    EXPECT_EQ(menu->SelectedControl(), entry.Control());
+    menu->CloseAll();
+    manager->SetCustomizing(false);
+}
+
 // A button whose links never show a glyph.
 class GlyphlessButton : public TcbBarButton {
 public:

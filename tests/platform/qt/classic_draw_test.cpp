@@ -126,5 +126,26 @@ TEST(ImageList, StripsAreCutIntoMaskedImagesAndDrawnEmbossedWhenDisabled) {
     images.Draw(disabled.canvas, 0, 0, 7);  // a bad index draws nothing
 }
 
+std::vector<const ImageList*>& ChangedLists() {
+    static std::vector<const ImageList*> lists;
+    return lists;
+}
+
+TEST(ImageList, ItTellsOfEveryChangeOfItsImages) {
+    ChangedLists().clear();
+    ImageList::SetChangedHandler([](const ImageList* list) { ChangedLists().push_back(list); });
+    ImageList images(3, 2);
+    QImage strip(6, 2, QImage::Format_RGB32);
+    strip.fill(QColor(0, 0, 0));
+    images.AddStrip(strip, Rgb(255, 0, 255));
+    images.AddStrip(strip.copy(0, 0, 2, 2), Rgb(255, 0, 255));  // too narrow: nothing added
+    ImageList other(3, 2);
+    images = other;
+    other.Clear();
+    ImageList::SetChangedHandler(nullptr);
+    images.Clear();
+    EXPECT_EQ(ChangedLists(), (std::vector<const ImageList*>{&images, &images, &other}));
+}
+
 }  // namespace
 }  // namespace platform
