@@ -5,6 +5,7 @@
 #include "platform/core/system_colours.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/input_event_filter.h"
 #include "bars/registry/item_class_registry.h"
 #include "bars/popups/bar_hints.h"
 #include "bars/popups/hint_window.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 namespace bars::testing {
@@ -457,6 +460,43 @@ TEST_F(WindowsTest, DockedBarsHotTrackOnlyWhileTheirFormIsTheActiveOne) {
     QApplication::setActiveWindow(form.get());
     window.MouseMove(CentreOf(bar, 1));
     EXPECT_EQ(window.SelectedControl(), bar.ItemLinks().Items(1)->Control());
+}
+
+// A bar that comes while another program is active (a layout loads, say) keeps off that
+// program's window; the form's activation brings it. An MDI child's bar waits until its child
+// is the active one.
+TEST_F(MenusTest, AFloatingBarShowsOverItsActiveFormOnlyAndComesWithTheActivation) {
+    platform::InputEventFilter::Connect();
+    QApplication::setActiveWindow(nullptr);  // another program is active
+    TcbBarControl& tools = WindowOf(ShowFloating("Tools", 3, 100, 100, 3 * 23));
+    EXPECT_FALSE(tools.isVisible());
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(tools.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+
+    auto* area = new QMdiArea(form.get());
+    area->setGeometry(0, 0, 400, 300);
+    area->show();
+    auto* childForm = new QWidget;
+    TcbBarManager child(childForm);
+    QMdiSubWindow* sub = area->addSubWindow(childForm);
+    sub->show();
+    QMdiSubWindow* other = area->addSubWindow(new QWidget);
+    other->show();
+    area->setActiveSubWindow(other);
+    TcbBar& childBar = child.Bars().Add();
+    childBar.SetCaption("Child tools");
+    childBar.ItemLinks().Add().SetItem(&child.CreateItem<TcbBarButton>("ChildButton"));
+    childBar.SetDockingStyle(dsNone);
+    childBar.SetVisible(true);
+    auto* childWindow = dynamic_cast<TcbBarControl*>(childBar.ItemLinks().Window());
+    ASSERT_NE(childWindow, nullptr);
+    EXPECT_FALSE(childWindow->isVisible());
+    childBar.SetVisible(false);
+    area->setActiveSubWindow(sub);
+    childBar.SetVisible(true);
+    EXPECT_TRUE(dynamic_cast<TcbBarControl*>(childBar.ItemLinks().Window())->isVisible());
+    childBar.SetVisible(false);
 }
 
 TEST_F(WindowsTest, AFloatingBarStoredOutOfReachComesBackWithinTheWorkArea) {
