@@ -417,6 +417,48 @@ TEST_F(CustomizingFormTest, ASelectionOnAnotherBarTakesItFromTheFirstAndTheDialo
     EXPECT_EQ(dialog.SelectedCommand(), &ButtonOf(other, 0));
 }
 
+// A hidden category leaves the dialog's list (the designer still sees it); the rows stand for
+// the categories they show, in the commands they list and the command a bar shows.
+TEST_F(CustomizingFormTest, TheCategoryListShowsTheVisibleCategoriesOnlyAndEveryOneToTheDesigner) {
+    manager->Categories().Add("Hidden");
+    manager->Categories().Add("Options");
+    manager->SetCategoryVisible(1, false);
+    ButtonOf(*tools, 2).SetCategory(2);
+    TcbBarCustomizingForm& dialog = Open();
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        for (int row = 0; row < dialog.LCategories->count(); ++row)
+            names.push_back(dialog.LCategories->item(row)->text().toStdString());
+        return names;
+    };
+    const std::string first = manager->Categories().Name(0);
+    EXPECT_EQ(listed(), (std::vector<std::string>{first, "Options"}));
+    dialog.LCategories->setCurrentRow(1);
+    EXPECT_EQ(dialog.SelectedCategory(), 2);
+    EXPECT_EQ(dialog.Commands(), std::vector<TcbBarItem*>{&ButtonOf(*tools, 2)});
+
+    // The command selected on a bar is shown under its own category's row.
+    dialog.LCategories->setCurrentRow(0);
+    WindowOf(*tools).LButtonDown(CentreOf(*tools, 2));
+    WindowOf(*tools).LButtonUp(CentreOf(*tools, 2));
+    EXPECT_EQ(dialog.LCategories->currentRow(), 1);
+    EXPECT_EQ(dialog.SelectedCommand(), &ButtonOf(*tools, 2));
+
+    manager->SetCategoryVisible(1, true);
+    EXPECT_EQ(listed(), (std::vector<std::string>{first, "Hidden", "Options"}));
+    dialog.LCategories->setCurrentRow(0);
+    dialog.CategoriesVisibleClick();
+    EXPECT_FALSE(manager->CategoryVisible(0));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Hidden", "Options"}));
+
+    manager->SetDesigning(true);
+    EXPECT_EQ(manager->VisibleCategory(0), 0);
+    EXPECT_EQ(manager->VisibleCategory(3), -1);
+    dialog.Refresh();
+    EXPECT_EQ(listed(), (std::vector<std::string>{first, "Hidden", "Options"}));
+    manager->SetDesigning(false);
+}
+
 TEST_F(CustomizingFormTest, TheHelpButtonWearsTheManagersGlyphAndOpensTheHelpTopicUnlessTheEventIsSet) {
     std::vector<int> shown;
     SetHelpViewer([&](int context) { shown.push_back(context); });
