@@ -2,6 +2,7 @@
 #include "tests/bars/windows_fixture.h"
 
 #include "bars/design/manager_description.h"
+#include "platform/core/action.h"
 #include "platform/core/system_colours.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/canvas.h"
@@ -14,6 +15,8 @@
 #include "platform/qt/window_list.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -497,6 +500,37 @@ TEST_F(MenusTest, AFloatingBarShowsOverItsActiveFormOnlyAndComesWithTheActivatio
     childBar.SetVisible(true);
     EXPECT_TRUE(dynamic_cast<TcbBarControl*>(childBar.ItemLinks().Window())->isVisible());
     childBar.SetVisible(false);
+}
+
+// Whenever the application has nothing left to do, the bars' commands take the present
+// states of their actions: a button bound to an action shows it disabled as soon as the
+// action says so. A hidden bar's commands are not asked.
+TEST_F(WindowsTest, TheApplicationGoingIdleBringsTheVisibleBarsCommandsUpToDateWithTheirActions) {
+    platform::Action play, tool, unseen;
+    bool canPlay = true;
+    int toolAsked = 0, unseenAsked = 0;
+    play.SetOnUpdate([&](platform::Component*) { play.SetEnabled(canPlay); });
+    tool.SetOnUpdate([&](platform::Component*) { ++toolAsked; });
+    unseen.SetOnUpdate([&](platform::Component*) { ++unseenAsked; });
+    TcbBar& docked = ShowBar("Standard", dsTop, 2);
+    ButtonOf(docked, 1).SetAction(&play);
+    TcbBar& floating = ShowFloating("Tools", 1, 100, 100, 23);
+    ButtonOf(floating, 0).SetAction(&tool);
+    TcbBar& hidden = MakeBar("Hidden", dsTop, 1, 1);
+    ButtonOf(hidden, 0).SetAction(&unseen);
+    const auto idle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idle();
+    EXPECT_TRUE(docked.ItemLinks().Items(1)->Control()->GetEnabled());
+    EXPECT_GT(toolAsked, 0);
+    canPlay = false;
+    idle();
+    EXPECT_FALSE(ButtonOf(docked, 1).Enabled());
+    EXPECT_FALSE(docked.ItemLinks().Items(1)->Control()->GetEnabled());
+    EXPECT_EQ(unseenAsked, 0);
 }
 
 TEST_F(WindowsTest, AFloatingBarStoredOutOfReachComesBackWithinTheWorkArea) {
