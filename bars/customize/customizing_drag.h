@@ -8,9 +8,9 @@
 
 #include <QPointer>
 
-class QEventLoop;
-
 #include <memory>
+
+class QEventLoop;
 
 namespace bars {
 
