@@ -67,4 +67,4 @@ e2e_shot gallery-again
 
 e2e_key alt+F4
 e2e_wait_exit 0
-kill "$other_pid"
+kill "$other_pid" 2>/dev/null || true
