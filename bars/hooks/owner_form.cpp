@@ -234,8 +234,16 @@ void ActivateCustomizingDialog(const TcbBarManager& manager) {
     if (site && &site->Manager() == &manager) site->BringToFront();
 }
 
+// A bar window of the manager keeps its form active when it takes the activation after all
+// (a desktop that gives it despite the window's refusal): its menus stay open.
+bool KeepsFormActive(const TcbBarManager& manager, QWidget* gaining) {
+    auto* window = gaining ? dynamic_cast<TCustomcbBarControl*>(gaining->window()) : nullptr;
+    return window && TCustomcbBarControl::IsLive(window) && &window->Manager() == &manager;
+}
+
 void FormActivated(TcbBarManager& manager, const platform::WindowMessage& message) {
     const bool active = message.wParam != platform::WA_INACTIVE;
+    if (!active && KeepsFormActive(manager, QApplication::activeWindow())) return;
     ActivationStep(manager, active, active ? nullptr : QApplication::activeWindow());
     const bool customizing = manager.IsCustomizing();
     // An MDI child never hears of its frame's activation otherwise.

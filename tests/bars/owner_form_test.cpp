@@ -134,6 +134,27 @@ TEST_F(OwnerFormTest, AMessageBoxOrACommonDialogLeavesTheFloatingBarsAnotherForm
     EXPECT_TRUE(floating.isVisible());
 }
 
+// A desktop that gives the activation to a menu of the form after all (the offscreen one
+// does, to every window shown) leaves the menu open; another form taking it closes it.
+TEST_F(OwnerFormTest, AMenuThatTakesTheActivationAfterAllStaysOpenAnotherFormClosesIt) {
+    platform::InputEventFilter::Connect();
+    auto& file = NewSubItem("File", "&File", 2);
+    Link(MenuBar().ItemLinks(), file);
+    ShowMenuBar();
+    QApplication::setActiveWindow(form.get());
+    ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
+    ASSERT_NE(MenuOf(file), nullptr);
+    QApplication::setActiveWindow(MenuOf(file));
+    EXPECT_NE(MenuOf(file), nullptr);
+
+    QApplication::setActiveWindow(form.get());
+    ASSERT_NE(MenuOf(file), nullptr);
+    QWidget otherForm;
+    otherForm.show();
+    QApplication::setActiveWindow(&otherForm);
+    EXPECT_EQ(MenuOf(file), nullptr);
+}
+
 TEST_F(OwnerFormTest, MinimizingHidesTheFloatingBarsAndRestoringShowsThem) {
     TcbBarControl& floating = Floating();
     floating.show();
