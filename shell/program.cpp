@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "bars/menus/sub_menu_window.h"
 #include "engine/base/text_utils.h"
 #include "engine/files/preference_file.h"
 #include "engine/files/required_files.h"
@@ -140,6 +141,7 @@ Program::Program(ProgramOptions options) : m_parts(std::make_unique<Parts>(std::
 
 Program::~Program() {
     if (m_parts->menuSounds) platform::InstallSystemSounds(nullptr);
+    bars::TcbBarSubMenuControl::SetRandomGenerator(nullptr);
     if (m_parts->splash) delete m_parts->splash;
     m_parts->main.reset();
     engine::FreeGlobals(m_parts->game);
@@ -204,6 +206,8 @@ int Program::Run() {
         p.cursor.Set(platform::kArrowCursorId);
         return kFailureStatus;
     }
+    // A menu animation of the random kind draws from the program's one generator.
+    bars::TcbBarSubMenuControl::SetRandomGenerator(&p.random);
     // The menus sound the library's WAVEs of the desktop's event-sound names, where it has them.
     if (p.options.sound == nullptr) {
         p.menuSounds = platform::MakeSystemSounds(p.library, p.soundPlayer);

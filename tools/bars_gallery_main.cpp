@@ -1,10 +1,13 @@
 // corvanet-bars-gallery [--animation none|random|unfold|slide] [--menu PATH] [--layout FILE]
 // [--shot OUT.png]: --layout keeps the arrangement in an INI file of its own (by default
-// bars-gallery-layout.ini in the user's configuration folder; "" keeps none);
+// bars-gallery-layout.ini in the user's configuration folder; "" keeps none), which the
+// signal SIGUSR1 reads again, whatever window is active then;
 // shows the toolbar framework's gallery; --menu opens a menu of the menu bar ("Game", or
 // "Game/Recent games" for a sub-menu) with the given opening animation; with --shot it lays
 // the gallery out, writes a picture of the whole screen and exits.
 #include "tools/bars_gallery/bars_gallery.h"
+
+#include "bars/store/layout_store.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,9 +15,18 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
+
+namespace {
+
+volatile std::sig_atomic_t g_layoutAsked = 0;
+
+extern "C" void AskForLayout(int) { g_layoutAsked = 1; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -42,7 +54,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "corvanet-bars-gallery: no menu %s\n", menu.c_str());
         return 2;
     }
-    if (shot.empty()) return QApplication::exec();
+    if (shot.empty()) {
+        std::signal(SIGUSR1, AskForLayout);
+        QTimer layoutPoll;
+        layoutPoll.callOnTimeout([&gallery] {
+            if (!g_layoutAsked) return;
+            g_layoutAsked = 0;
+            const bool read = bars::ReadLayoutStores(gallery.Manager());
+            std::fprintf(stderr, "corvanet-bars-gallery: %s\n", read ? "layout read" : "no layout to read");
+        });
+        layoutPoll.start(50);
+        return QApplication::exec();
+    }
     QTimer::singleShot(300, [&] {
         QImage picture;
         if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() == "xcb")

@@ -23,9 +23,11 @@
 #include "platform/qt/window_handles.h"
 #include "platform/qt/window_list.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <utility>
 
 namespace bars {
 
@@ -57,6 +59,7 @@ TcbBarCustomizingDrag& TcbBarCustomizingDrag::Instance() {
 void TcbBarCustomizingDrag::Begin(TcbBarManager& manager, TcbBarItem& item, TcbBarItemLink* source,
                                   platform::Point press) {
     if (IsDragging()) Cancel();
+    ++m_drag;
     m_manager = &manager;
     m_item = &item;
     m_source = source;
@@ -71,6 +74,17 @@ void TcbBarCustomizingDrag::Begin(TcbBarManager& manager, TcbBarItem& item, TcbB
     platform::SetCapture(m_captureWindow);
     InstallHooks();
     SetCursor(kNoDropCursor);
+}
+
+void TcbBarCustomizingDrag::Run() {
+    if (!IsDragging()) return;
+    const unsigned drag = m_drag;
+    QEventLoop loop;
+    QEventLoop* outer = std::exchange(m_loop, &loop);
+    loop.exec();
+    m_loop = outer;
+    // Only a quit leaves the loop with the drag still running.
+    if (m_drag == drag) Cancel();
 }
 
 void TcbBarCustomizingDrag::InstallHooks() {
@@ -341,11 +355,14 @@ void TcbBarCustomizingDrag::End() {
     m_position = {};
     m_category = -1;
     m_cursor = 0;
+    if (m_loop) m_loop->exit(0);
     if (source && source->Control()) source->Control()->Repaint();
 }
 
 void DesignDragLoop(TcbBarManager& manager, TcbBarItem& item, TcbBarItemLink* source, platform::Point press) {
-    TcbBarCustomizingDrag::Instance().Begin(manager, item, source, press);
+    TcbBarCustomizingDrag& drag = TcbBarCustomizingDrag::Instance();
+    drag.Begin(manager, item, source, press);
+    drag.Run();
 }
 
 // ---- the bar windows' part ------------------------------------------------------------
@@ -379,8 +396,11 @@ bool ArmedDesignDragMoved(TCustomcbBarControl& window, platform::Point client) {
     // The link went away while the button was down: nothing to drag.
     if (!link || !link->Item()) return true;
     if (TcbBarItemControl* control = link->Control()) control->Deactivate(true);
-    DesignDragLoop(window.Manager(), *link->Item(), link, window.ClientToScreenPoint(press));
-    TcbBarCustomizingDrag::Instance().MouseMoved(window.ClientToScreenPoint(client));
+    TcbBarCustomizingDrag& drag = TcbBarCustomizingDrag::Instance();
+    drag.Begin(window.Manager(), *link->Item(), link, window.ClientToScreenPoint(press));
+    // The move that started the drag is its first.
+    drag.MouseMoved(window.ClientToScreenPoint(client));
+    drag.Run();
     return true;
 }
 

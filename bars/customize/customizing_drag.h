@@ -10,21 +10,27 @@
 
 #include <memory>
 
+class QEventLoop;
+
 namespace bars {
 
 class TCustomcbBarControl;
 
 // The customizing drag of one item, from the dialog's command list or from a link on a bar:
 // it shows where a drop would put the item, switches between move and copy with Ctrl, and on
-// the release moves, copies, regroups or deletes links. Like the bar move, it runs on the
-// framework's input hooks while the owner form holds the capture; keys and mouse messages go
-// nowhere else meanwhile. One drag at a time in the process.
+// the release moves, copies, regroups or deletes links. It runs a loop of its own until the
+// drag ends; meanwhile the owner form holds the capture and the framework's input hooks take
+// every key and mouse message for the drag, and other messages are dispatched as usual. One
+// drag at a time in the process.
 class TcbBarCustomizingDrag {
 public:
     static TcbBarCustomizingDrag& Instance();
 
-    // Starts the drag at the screen point where the button went down.
+    // Starts the drag at the screen point where the button went down, and returns.
     void Begin(TcbBarManager& manager, TcbBarItem& item, TcbBarItemLink* source, platform::Point press);
+    // The drag's loop: returns once the drag has ended, dropped or not. A quit of the
+    // application ends it without a drop (and still reaches the application's loop).
+    void Run();
     bool IsDragging() const { return m_manager != nullptr; }
     bool IsDragging(const TcbBarManager& manager) const { return m_manager == &manager; }
 
@@ -77,16 +83,20 @@ private:
     platform::WindowHandle m_captureWindow = platform::kNoWindow;
     unsigned m_mouseHook = 0;
     unsigned m_keyHook = 0;
+    // The loop of the running drag, and which drag that is.
+    QEventLoop* m_loop = nullptr;
+    unsigned m_drag = 0;
 };
 
 // Runs the manager's customizing drag of the item from the source link (none: from the
-// dialog's command list) pressed at the screen point.
+// dialog's command list) pressed at the screen point; returns when the drag has ended.
 void DesignDragLoop(TcbBarManager& manager, TcbBarItem& item, TcbBarItemLink* source, platform::Point press);
 
 // The bar windows' part: a press on a link while customizing arms a drag that starts once
 // the mouse leaves the system's drag rectangle around the press.
 void ArmDesignDrag(TCustomcbBarControl& window, platform::Point client, TcbBarItemControl& control);
-// Answers whether the move was the armed drag's (it may have started the drag).
+// Answers whether the move was the armed drag's. A move that starts the drag returns once the
+// drag has ended; the window may have gone by then.
 bool ArmedDesignDragMoved(TCustomcbBarControl& window, platform::Point client);
 // Answers whether the release ended an armed drag that never started.
 bool DisarmDesignDrag(TCustomcbBarControl& window);

@@ -227,7 +227,7 @@ void TcbBarCustomizingForm::FillCategories() {
     m_filling = true;
     const int row = LCategories->currentRow();
     LCategories->clear();
-    for (int i = 0; i < m_manager.Categories().Count(); ++i)
+    for (int n = 0, i = 0; (i = m_manager.VisibleCategory(n)) >= 0; ++n)
         LCategories->addItem(QString::fromStdString(m_manager.Categories().Name(i)));
     LCategories->setCurrentRow(std::min(row < 0 ? 0 : row, LCategories->count() - 1));
     m_filling = false;
@@ -278,9 +278,9 @@ void TcbBarCustomizingForm::HelpClick() {
 }
 
 void TcbBarCustomizingForm::ShowCommand(const TcbBarItem* item) {
-    const int category = item ? item->Category() : -1;
-    if (category < 0 || category >= LCategories->count()) return;
-    if (LCategories->currentRow() != category) LCategories->setCurrentRow(category);
+    const int row = RowOfCategory(item ? item->Category() : -1);
+    if (row < 0) return;
+    if (LCategories->currentRow() != row) LCategories->setCurrentRow(row);
     const auto items = Commands();
     const auto it = std::find(items.begin(), items.end(), item);
     if (it != items.end()) LCommands->setCurrentRow(static_cast<int>(it - items.begin()));
@@ -288,7 +288,16 @@ void TcbBarCustomizingForm::ShowCommand(const TcbBarItem* item) {
 
 TcbBar* TcbBarCustomizingForm::SelectedBar() const { return m_manager.Bars().Items(LBars->currentRow()); }
 
-int TcbBarCustomizingForm::SelectedCategory() const { return LCategories->currentRow(); }
+int TcbBarCustomizingForm::SelectedCategory() const {
+    const int row = LCategories->currentRow();
+    return row < 0 ? -1 : m_manager.VisibleCategory(row);
+}
+
+int TcbBarCustomizingForm::RowOfCategory(int category) const {
+    for (int n = 0, i = 0; category >= 0 && (i = m_manager.VisibleCategory(n)) >= 0; ++n)
+        if (i == category) return n;
+    return -1;
+}
 
 std::vector<TcbBarItem*> TcbBarCustomizingForm::Commands() const {
     std::vector<TcbBarItem*> items;
@@ -354,7 +363,7 @@ void TcbBarCustomizingForm::CategoriesAddClick() {
     if (!EditBarName(name, true, TcbBarNameEd::Add)) return;
     const int index = m_manager.Categories().Add(name);
     Refresh();
-    LCategories->setCurrentRow(index);
+    LCategories->setCurrentRow(RowOfCategory(index));
 }
 
 void TcbBarCustomizingForm::CategoriesInsertClick() {
@@ -363,7 +372,7 @@ void TcbBarCustomizingForm::CategoriesInsertClick() {
     if (!EditBarName(name, true, TcbBarNameEd::Insert)) return;
     m_manager.Categories().Insert(at, name);
     Refresh();
-    LCategories->setCurrentRow(at);
+    LCategories->setCurrentRow(RowOfCategory(at));
 }
 
 void TcbBarCustomizingForm::CategoriesRenameClick() {
@@ -461,10 +470,10 @@ int TcbBarCustomizingForm::CategoryAt(platform::Point screen) const {
     const QPoint local = LCategories->viewport()->mapFromGlobal(QPoint(screen.x, screen.y));
     if (!LCategories->viewport()->rect().contains(local)) return -1;
     const QListWidgetItem* row = LCategories->itemAt(local);
-    return row ? LCategories->row(row) : -1;
+    return row ? m_manager.VisibleCategory(LCategories->row(row)) : -1;
 }
 
-void TcbBarCustomizingForm::SelectCategory(int index) { LCategories->setCurrentRow(index); }
+void TcbBarCustomizingForm::SelectCategory(int index) { LCategories->setCurrentRow(RowOfCategory(index)); }
 
 bool TcbBarCustomizingForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched != LCommands->viewport()) return false;

@@ -39,7 +39,11 @@ public:
     void BringToFront() override;
 
     TcbBar* SelectedBar() const;
+    // The category the list's selected row stands for; -1 for none. The list shows the
+    // manager's visible categories only (every one at design time).
     int SelectedCategory() const;
+    // The list's row of a category; -1 when it is not listed.
+    int RowOfCategory(int category) const;
     TcbBarItem* SelectedCommand() const;
     // The items of the selected category, in the manager's order.
     std::vector<TcbBarItem*> Commands() const;

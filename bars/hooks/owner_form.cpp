@@ -24,6 +24,9 @@
 #include "platform/qt/window_list.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -82,15 +85,23 @@ void WriteStore(TcbBarManager& manager) {
     if (manager.StoreInIniFile()) g_storeWriter(manager, false);
 }
 
-// Activation that goes to a window of the program that is no form (a bar window, a menu, a
-// pop-up of Qt's), or to the customizing dialog while this manager customizes, stays with the
-// form as far as its floating bars are concerned.
+// A window of the program that is no form of it: a bar window, a menu or tip of Qt's, a
+// message box or one of the desktop's common dialogs.
+bool IsNoForm(QWidget& window) {
+    if (dynamic_cast<TCustomcbBarControl*>(&window)) return true;
+    const Qt::WindowType type = window.windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip) return true;
+    return qobject_cast<QMessageBox*>(&window) || qobject_cast<QColorDialog*>(&window) ||
+           qobject_cast<QFontDialog*>(&window);
+}
+
+// Activation that goes to a window of the program that is no form, or to the customizing
+// dialog while this manager customizes, stays with the form as far as its floating bars are
+// concerned.
 bool KeepsFloatingBars(const TcbBarManager& manager, QWidget* other) {
     if (!other) return false;
     QWidget* window = other->window();
-    if (dynamic_cast<TCustomcbBarControl*>(window)) return true;
-    const Qt::WindowType type = window->windowType();
-    if (type == Qt::Popup || type == Qt::ToolTip) return true;
+    if (IsNoForm(*window)) return true;
     auto* dialog = dynamic_cast<ICustomizingSite*>(window);
     return dialog && dialog == CustomizingSite() && manager.IsCustomizing() && &dialog->Manager() == &manager;
 }
@@ -223,8 +234,16 @@ void ActivateCustomizingDialog(const TcbBarManager& manager) {
     if (site && &site->Manager() == &manager) site->BringToFront();
 }
 
+// A bar window of the manager keeps its form active when it takes the activation after all
+// (a desktop that gives it despite the window's refusal): its menus stay open.
+bool KeepsFormActive(const TcbBarManager& manager, QWidget* gaining) {
+    auto* window = gaining ? dynamic_cast<TCustomcbBarControl*>(gaining->window()) : nullptr;
+    return window && TCustomcbBarControl::IsLive(window) && &window->Manager() == &manager;
+}
+
 void FormActivated(TcbBarManager& manager, const platform::WindowMessage& message) {
     const bool active = message.wParam != platform::WA_INACTIVE;
+    if (!active && KeepsFormActive(manager, QApplication::activeWindow())) return;
     ActivationStep(manager, active, active ? nullptr : QApplication::activeWindow());
     const bool customizing = manager.IsCustomizing();
     // An MDI child never hears of its frame's activation otherwise.

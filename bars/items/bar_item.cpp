@@ -141,6 +141,10 @@ void TcbBarItem::SetVisible(TcbBarItemVisible value) {
 
 platform::Action* TcbBarItem::Action() const { return m_actionLink ? m_actionLink->GetAction() : nullptr; }
 
+void TcbBarItem::UpdateAction() {
+    if (m_actionLink) m_actionLink->Update();
+}
+
 void TcbBarItem::SetAction(platform::Action* action) {
     if (!action) {
         m_actionLink.reset();

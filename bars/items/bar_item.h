@@ -70,6 +70,8 @@ public:
     void SetVisible(TcbBarItemVisible value);
     platform::Action* Action() const;
     void SetAction(platform::Action* action);
+    // Asks the linked action to bring its states, and so the item's, up to date.
+    void UpdateAction();
 
     platform::NotifyEvent OnClick;
     platform::NotifyEvent OnDestroy;

@@ -209,4 +209,11 @@ void TcbBarItemLinks::ItemChanged() {
     }
 }
 
+void TcbBarItemLinks::UpdateItemActions() const {
+    // An update may hide an item, which changes the list.
+    const std::vector<TcbBarItemLink*> links = m_visible;
+    for (TcbBarItemLink* link : links)
+        if (IndexOf(*link) >= 0 && link->Item()) link->Item()->UpdateAction();
+}
+
 }  // namespace bars

@@ -55,6 +55,8 @@ public:
     int ShownIndexOf(const TcbBarItemLink& link) const;
     int AvailableIndexOf(const TcbBarItemLink& link) const;
     void Refresh();
+    // Every visible link's item asks its action to bring its states up to date.
+    void UpdateItemActions() const;
     // While a stored layout is read in, the lists are not brought up to date link by link,
     // which would cost the square of thousands of links; AfterLoading does it once.
     void SetReading(bool reading) { m_reading = reading; }

@@ -314,6 +314,8 @@ void TcbBarManager::SetCategoryVisible(int index, bool value) {
 }
 
 int TcbBarManager::VisibleCategory(int n) const {
+    // The designer sees every category, hidden or not.
+    if (IsDesigning()) return n >= 0 && n < m_categories->Count() ? n : -1;
     for (int i = 0; i < m_categories->Count(); ++i) {
         if (CategoryVisible(i) && n-- == 0) {
             return i;

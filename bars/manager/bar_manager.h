@@ -98,7 +98,8 @@ public:
     void SetCategoryItemsVisible(int index, TcbBarItemVisible value);
     bool CategoryVisible(int index) const;
     void SetCategoryVisible(int index, bool value);
-    // The n-th category whose visible state is on; -1 for none.
+    // The n-th category whose visible state is on (at design time the n-th of all); -1 for
+    // none.
     int VisibleCategory(int n) const;
 
     // Called by an enabled item when it is clicked, before its own click.

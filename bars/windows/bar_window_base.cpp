@@ -205,6 +205,8 @@ void TCustomcbBarControl::SetActive(bool active) {
         m_active = true;
         m_previousActive = ActiveSlot();
         ActiveSlot() = this;
+        // What the window is about to show comes from the actions' present states.
+        if (!IsCustomizing() && ItemLinks()) ItemLinks()->UpdateItemActions();
         return;
     }
     if (IsCustomizing())

@@ -1,11 +1,14 @@
 #include "bars/windows/dock_control.h"
 
+#include "bars/links/item_links.h"
 #include "bars/manager/bar_manager.h"
+#include "bars/toolbars/bar.h"
 #include "bars/toolbars/bar_collection.h"
 #include "bars/windows/toolbar_window.h"
 #include "platform/core/system_colours.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/classic_draw.h"
+#include "platform/qt/idle_updates.h"
 #include "platform/qt/window_list.h"
 
 #include <QEvent>
@@ -75,9 +78,17 @@ TcbDockControl::TcbDockControl(QWidget* form, TcbBarDockingStyle side, TcbBarMan
     setFocusPolicy(Qt::NoFocus);
     m_size = manager.Bars().DockControlSize(side);
     show();
+    m_idleRefresh = platform::IdleUpdates::Instance().Add([this] { UpdateItemActions(); });
 }
 
-TcbDockControl::~TcbDockControl() = default;
+TcbDockControl::~TcbDockControl() { platform::IdleUpdates::Instance().Remove(m_idleRefresh); }
+
+void TcbDockControl::UpdateItemActions() {
+    if (!isVisible() || m_manager.IsLoading() || m_manager.IsDestroying()) return;
+    const TcbBars& bars = m_manager.Bars();
+    for (int i = 0; i < bars.Count(); ++i)
+        if (TcbBar* bar = bars.Items(i); bar && bar->Visible()) bar->ItemLinks().UpdateItemActions();
+}
 
 bool TcbDockControl::Sunken() const { return m_manager.SunkenBorder(); }
 

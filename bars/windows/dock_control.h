@@ -47,6 +47,9 @@ public:
     const QImage& Surface() const { return m_surface; }
     // A right click on the area itself (outside customizing).
     void RightClick(platform::Point screen);
+    // The application's idle moment: the items of every visible bar of the manager ask their
+    // actions for their present states.
+    void UpdateItemActions();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +69,7 @@ private:
     int m_size = 0;
     bool m_layingOut = false;
     QImage m_surface;
+    unsigned m_idleRefresh = 0;
 };
 
 // The four dock areas of a manager's form, aligned to its edges. Made with the manager's

@@ -23,12 +23,15 @@
 #include "platform/core/virtual_keys.h"
 #include "platform/core/window_messages.h"
 #include "platform/qt/cursor_position.h"
+#include "platform/qt/input_event_filter.h"
 #include "platform/qt/mouse_capture.h"
 #include "platform/qt/window_handles.h"
 #include "platform/qt/window_list.h"
 #include "platform/qt/work_area.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 #include <utility>
@@ -40,6 +43,14 @@ namespace {
 constexpr int kRotatedEscapement = -900;
 
 bool IsVertical(TcbBarDockingStyle side) { return side == dsLeft || side == dsRight; }
+
+// The active window, or the active child of the MDI parent that is.
+bool IsActiveForm(const QWidget& form) {
+    if (!form.isActiveWindow()) return false;
+    if (!platform::IsMdiChild(form)) return true;
+    const auto* frame = static_cast<const QMdiSubWindow*>(form.parentWidget());
+    return frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame;
+}
 
 MarkHandler& MarkSlot() {
     static MarkHandler handler;
@@ -56,6 +67,7 @@ TcbBarControl::TcbBarControl(TcbBarManager& manager, TcbBar& bar) : TCustomcbBar
     // The controls take their window from the links when they are made.
     bar.ItemLinks().SetWindow(this);
     CreateControls();
+    setWindowTitle(QString::fromStdString(bar.Caption()));
 }
 
 TcbBarControl::~TcbBarControl() {
@@ -121,10 +133,10 @@ void TcbBarControl::ShowAtStoredPlace() {
     setGeometry(placed.left, placed.top, size.width, size.height);
     CalcLayout();
     // Shown for the form the user works in, and while the customizing window is open (which
-    // is then the active window, not the form).
+    // is then the active window, not the form); while another program is active, the form's
+    // activation shows it.
     QWidget* form = Manager().OwnerForm();
-    if (form && form->isVisible() &&
-        (form->isActiveWindow() || QApplication::activeWindow() == nullptr || CustomizingSite() != nullptr)) {
+    if (form && form->isVisible() && (IsActiveForm(*form) || CustomizingSite() != nullptr)) {
         show();
         platform::WindowList::Instance().BringToTop(this);
     }
@@ -352,6 +364,8 @@ void TcbBarControl::CalcLayout() {
 
 void TcbBarControl::Relayout() {
     if (m_destroying) return;
+    // The desktop names a floating bar by its caption.
+    setWindowTitle(QString::fromStdString(m_bar.Caption()));
     if (m_dockingStyle != dsNone && !Manager().IsUpdateLocked()) {
         if (TcbDockControl* area = DockArea()) {
             const platform::Rect before = Bounds();

@@ -16,7 +16,7 @@ Action::~Action() {
 }
 
 template <class T, class Pass>
-void Action::Update(T& field, const T& value, Pass pass) {
+void Action::Store(T& field, const T& value, Pass pass) {
     if (field == value) {
         return;
     }
@@ -29,28 +29,28 @@ void Action::Update(T& field, const T& value, Pass pass) {
 }
 
 void Action::SetCaption(const std::string& value) {
-    Update(m_caption, value, [&](ActionLink& link) { link.SetCaption(value); });
+    Store(m_caption, value, [&](ActionLink& link) { link.SetCaption(value); });
 }
 void Action::SetChecked(bool value) {
-    Update(m_checked, value, [&](ActionLink& link) { link.SetChecked(value); });
+    Store(m_checked, value, [&](ActionLink& link) { link.SetChecked(value); });
 }
 void Action::SetEnabled(bool value) {
-    Update(m_enabled, value, [&](ActionLink& link) { link.SetEnabled(value); });
+    Store(m_enabled, value, [&](ActionLink& link) { link.SetEnabled(value); });
 }
 void Action::SetHelpContext(int value) {
-    Update(m_helpContext, value, [&](ActionLink& link) { link.SetHelpContext(value); });
+    Store(m_helpContext, value, [&](ActionLink& link) { link.SetHelpContext(value); });
 }
 void Action::SetHint(const std::string& value) {
-    Update(m_hint, value, [&](ActionLink& link) { link.SetHint(value); });
+    Store(m_hint, value, [&](ActionLink& link) { link.SetHint(value); });
 }
 void Action::SetImageIndex(int value) {
-    Update(m_imageIndex, value, [&](ActionLink& link) { link.SetImageIndex(value); });
+    Store(m_imageIndex, value, [&](ActionLink& link) { link.SetImageIndex(value); });
 }
 void Action::SetShortCut(int value) {
-    Update(m_shortCut, value, [&](ActionLink& link) { link.SetShortCut(value); });
+    Store(m_shortCut, value, [&](ActionLink& link) { link.SetShortCut(value); });
 }
 void Action::SetVisible(bool value) {
-    Update(m_visible, value, [&](ActionLink& link) { link.SetVisible(value); });
+    Store(m_visible, value, [&](ActionLink& link) { link.SetVisible(value); });
 }
 
 void Action::SetOnExecute(NotifyEvent value) {
@@ -67,6 +67,14 @@ bool Action::Execute() {
         return false;
     }
     m_onExecute(this);
+    return true;
+}
+
+bool Action::Update() {
+    if (!m_onUpdate) {
+        return false;
+    }
+    m_onUpdate(this);
     return true;
 }
 

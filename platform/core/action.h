@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -48,13 +49,19 @@ public:
 
     // Runs OnExecute; false when none is set.
     bool Execute();
+    // Asked by the clients when they are about to show the action (a menu opens, the
+    // application goes idle): the handler brings its states up to date.
+    const NotifyEvent& OnUpdate() const { return m_onUpdate; }
+    void SetOnUpdate(NotifyEvent value) { m_onUpdate = std::move(value); }
+    // Runs OnUpdate; false when none is set.
+    bool Update();
 
     void RegisterClient(ActionLink* link);
     void UnregisterClient(ActionLink* link);
 
 private:
     template <class T, class Pass>
-    void Update(T& field, const T& value, Pass pass);
+    void Store(T& field, const T& value, Pass pass);
     void Changed();
 
     std::string m_caption;
@@ -66,6 +73,7 @@ private:
     int m_shortCut = 0;
     bool m_visible = true;
     NotifyEvent m_onExecute;
+    NotifyEvent m_onUpdate;
     HintEvent m_onHint;
     bool m_loading = false;
     std::vector<ActionLink*> m_clients;
@@ -84,6 +92,7 @@ public:
     void SetAction(Action* action);
     bool IsLinked() const { return m_action != nullptr; }
     bool Execute() { return m_action != nullptr && m_action->Execute(); }
+    bool Update() { return m_action != nullptr && m_action->Update(); }
 
     // The action passes each new value to its clients before it stores it, so that a link
     // can still compare its client with the old value.

@@ -6,9 +6,12 @@
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/mouse_capture.h"
 #include "platform/qt/window_list.h"
+#include "tests/bars/drag_loop.h"
 #include "tests/bars/recorded_messages.h"
 #include "tests/bars/menus_fixture.h"
 #include "tests/bars/windows_fixture.h"
+
+#include <QTimer>
 
 namespace bars::testing {
 namespace {
@@ -56,13 +59,14 @@ public:
         const platform::Point from = CentreOf(bar, index);
         const platform::Point to{from.x + offset.x, from.y + offset.y};
         window.LButtonDown(from);
-        window.MouseMove(to);
-        if (Drag().IsDragging()) {
-            Drag().MouseMoved(Screen(bar, to));
-            Drag().Drop();
-        } else {
-            window.LButtonUp(to);
-        }
+        bool dragged = false;
+        WhileDragging([&] { window.MouseMove(to); },
+                      [&] {
+                          dragged = true;
+                          Drag().MouseMoved(Screen(bar, to));
+                          Drag().Drop();
+                      });
+        if (!dragged) window.LButtonUp(to);
     }
     std::vector<std::string> Names(const TcbBar& bar) const {
         std::vector<std::string> names;
@@ -91,19 +95,26 @@ TEST_F(CustomizingDragTest, SmallMovesLeaveTheLinkAndFivePixelsRightGiveAGroupLi
 
 TEST_F(CustomizingDragTest, LinkDroppedOffEveryBarGoesUnlessCtrlIsHeld) {
     TcbBarControl& window = WindowOf(*tools);
+    const platform::Point below{CentreOf(*tools, 0).x, 40};
     window.LButtonDown(CentreOf(*tools, 0));
-    window.MouseMove({CentreOf(*tools, 0).x, 40});
-    ASSERT_TRUE(Drag().IsDragging());
-    Drag().CopyKey(true);
-    Drag().MouseMoved({700, 700});
-    EXPECT_EQ(Drag().Cursor(), kNoDropCursor);
-    Drag().Drop();
+    bool dragged = false;
+    WhileDragging([&] { window.MouseMove(below); },
+                  [&] {
+                      dragged = true;
+                      Drag().CopyKey(true);
+                      Drag().MouseMoved({700, 700});
+                      EXPECT_EQ(Drag().Cursor(), kNoDropCursor);
+                      Drag().Drop();
+                  });
+    ASSERT_TRUE(dragged);
     EXPECT_EQ(tools->ItemLinks().Count(), 3) << "Ctrl keeps the link";
 
     window.LButtonDown(CentreOf(*tools, 0));
-    window.MouseMove({CentreOf(*tools, 0).x, 40});
-    Drag().MouseMoved({700, 700});
-    Drag().Drop();
+    WhileDragging([&] { window.MouseMove(below); },
+                  [&] {
+                      Drag().MouseMoved({700, 700});
+                      Drag().Drop();
+                  });
     EXPECT_EQ(Names(*tools), (std::vector<std::string>{"Tools1", "Tools2"}));
     EXPECT_NE(manager->ItemByName("Tools0"), nullptr) << "the item stays";
     EXPECT_FALSE(Drag().IsDragging());
@@ -112,25 +123,28 @@ TEST_F(CustomizingDragTest, LinkDroppedOffEveryBarGoesUnlessCtrlIsHeld) {
 
 TEST_F(CustomizingDragTest, CtrlSwitchesToTheCopyCursorWithoutAMove) {
     TcbBarItem& item = *manager->ItemByName("Tools2");
-    DesignDragLoop(*manager, item, tools->ItemLinks().Items(2), Screen(*tools, CentreOf(*tools, 2)));
-    Drag().MouseMoved(Screen(*tools, CentreOf(*tools, 0)));
-    EXPECT_EQ(Drag().Cursor(), kDragCursor);
-    EXPECT_TRUE(Drag().MarkShown());
-    platform::KeyHookMessage ctrl{platform::WM_KEYDOWN, platform::VK_CONTROL, 1};
-    EXPECT_TRUE(platform::InputHooks::Instance().DispatchKey(ctrl)) << "keys go to the drag only";
-    EXPECT_EQ(Drag().Cursor(), kDragCopyCursor);
-    ctrl.message = platform::WM_KEYUP;
-    ctrl.keyData |= platform::kKeyDataUp;
-    platform::InputHooks::Instance().DispatchKey(ctrl);
-    EXPECT_EQ(Drag().Cursor(), kDragCursor);
-    platform::KeyHookMessage esc{platform::WM_KEYDOWN, platform::VK_ESCAPE, 1};
-    platform::InputHooks::Instance().DispatchKey(esc);
+    const auto start = [&] {
+        DesignDragLoop(*manager, item, tools->ItemLinks().Items(2), Screen(*tools, CentreOf(*tools, 2)));
+    };
+    WhileDragging(start, [&] {
+        Drag().MouseMoved(Screen(*tools, CentreOf(*tools, 0)));
+        EXPECT_EQ(Drag().Cursor(), kDragCursor);
+        EXPECT_TRUE(Drag().MarkShown());
+        platform::KeyHookMessage ctrl{platform::WM_KEYDOWN, platform::VK_CONTROL, 1};
+        EXPECT_TRUE(platform::InputHooks::Instance().DispatchKey(ctrl)) << "keys go to the drag only";
+        EXPECT_EQ(Drag().Cursor(), kDragCopyCursor);
+        ctrl.message = platform::WM_KEYUP;
+        ctrl.keyData |= platform::kKeyDataUp;
+        platform::InputHooks::Instance().DispatchKey(ctrl);
+        EXPECT_EQ(Drag().Cursor(), kDragCursor);
+        platform::KeyHookMessage esc{platform::WM_KEYDOWN, platform::VK_ESCAPE, 1};
+        platform::InputHooks::Instance().DispatchKey(esc);
+    });
     EXPECT_FALSE(Drag().IsDragging());
     EXPECT_EQ(Names(*tools), (std::vector<std::string>{"Tools0", "Tools1", "Tools2"})) << "Esc drops nothing";
 
     // Customizing ending under a running drag (the manager going) ends the drag first.
-    DesignDragLoop(*manager, item, tools->ItemLinks().Items(2), Screen(*tools, CentreOf(*tools, 2)));
-    manager->SetCustomizing(false);
+    WhileDragging(start, [&] { manager->SetCustomizing(false); });
     EXPECT_FALSE(Drag().IsDragging());
     EXPECT_EQ(manager->DragLink(), nullptr);
 }
@@ -138,12 +152,14 @@ TEST_F(CustomizingDragTest, CtrlSwitchesToTheCopyCursorWithoutAMove) {
 TEST_F(CustomizingDragTest, CommandDroppedBeforeALinkTakesItsPlaceAndItsGroupLine) {
     tools->ItemLinks().Items(1)->SetBeginGroup(true);
     TcbBarButton& extra = NewItem("Extra");
-    DesignDragLoop(*manager, extra, nullptr, {700, 700});
-    const platform::Rect r = tools->ItemLinks().Items(1)->ItemRect();
-    Drag().MouseMoved(Screen(*tools, {r.left + 2, (r.top + r.bottom) / 2}));
-    EXPECT_EQ(Drag().Position().link, tools->ItemLinks().Items(1));
-    EXPECT_FALSE(Drag().Position().after);
-    Drag().Drop();
+    WhileDragging([&] { DesignDragLoop(*manager, extra, nullptr, {700, 700}); },
+                  [&] {
+                      const platform::Rect r = tools->ItemLinks().Items(1)->ItemRect();
+                      Drag().MouseMoved(Screen(*tools, {r.left + 2, (r.top + r.bottom) / 2}));
+                      EXPECT_EQ(Drag().Position().link, tools->ItemLinks().Items(1));
+                      EXPECT_FALSE(Drag().Position().after);
+                      Drag().Drop();
+                  });
     EXPECT_EQ(Names(*tools), (std::vector<std::string>{"Tools0", "Extra", "Tools1", "Tools2"}));
     EXPECT_TRUE(tools->ItemLinks().Items(1)->OwnBeginGroup());
     EXPECT_FALSE(tools->ItemLinks().Items(2)->OwnBeginGroup());
@@ -155,13 +171,63 @@ TEST_F(CustomizingDragTest, LinkMovesToAnotherBarAndCopiesItsOwnValues) {
     tools->ItemLinks().Items(0)->SetUserCaption("Mine");
     TcbBarControl& window = WindowOf(*tools);
     window.LButtonDown(CentreOf(*tools, 0));
-    window.MouseMove({CentreOf(*tools, 0).x + 8, CentreOf(*tools, 0).y});
-    const platform::Rect r = other.ItemLinks().Items(0)->ItemRect();
-    Drag().MouseMoved(Screen(other, {r.right - 2, (r.top + r.bottom) / 2}));
-    Drag().Drop();
+    WhileDragging([&] { window.MouseMove({CentreOf(*tools, 0).x + 8, CentreOf(*tools, 0).y}); },
+                  [&] {
+                      const platform::Rect r = other.ItemLinks().Items(0)->ItemRect();
+                      Drag().MouseMoved(Screen(other, {r.right - 2, (r.top + r.bottom) / 2}));
+                      Drag().Drop();
+                  });
     EXPECT_EQ(Names(*tools), (std::vector<std::string>{"Tools1", "Tools2"}));
     EXPECT_EQ(Names(other), (std::vector<std::string>{"Other0", "Tools0"}));
     EXPECT_EQ(other.ItemLinks().Items(1)->UserCaption(), "Mine");
+}
+
+// The drag runs until it ends: the user's moves and release come in while it runs, and what
+// its caller does after the return finds the drop done. A quit of the application ends the
+// drag without a drop, and the application's loop still ends.
+TEST_F(CustomizingDragTest, TheDragReturnsOnceItHasEndedWithItsDropDone) {
+    auto& hooks = platform::InputHooks::Instance();
+    const auto later = [](std::function<void()> step) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(step), Qt::QueuedConnection);
+    };
+    TcbBarButton& extra = NewItem("Extra");
+    const platform::Rect r = tools->ItemLinks().Items(1)->ItemRect();
+    const platform::Point over = Screen(*tools, {r.left + 2, (r.top + r.bottom) / 2});
+    later([&] {
+        hooks.DispatchMouse({platform::WM_MOUSEMOVE, over});
+        hooks.DispatchMouse({platform::WM_LBUTTONUP, over});
+    });
+    DesignDragLoop(*manager, extra, nullptr, {700, 700});
+    EXPECT_FALSE(Drag().IsDragging());
+    EXPECT_EQ(Names(*tools), (std::vector<std::string>{"Tools0", "Extra", "Tools1", "Tools2"}));
+    EXPECT_EQ(platform::GetCapture(), platform::kNoWindow);
+
+    // From a link on a bar: the move that starts the drag returns after the drop.
+    TcbBarControl& window = WindowOf(*tools);
+    window.LButtonDown(CentreOf(*tools, 3));
+    later([&] {
+        hooks.DispatchMouse({platform::WM_MOUSEMOVE, {700, 700}});
+        hooks.DispatchMouse({platform::WM_LBUTTONUP, {700, 700}});
+    });
+    window.MouseMove({CentreOf(*tools, 3).x, 40});
+    EXPECT_EQ(Names(*tools), (std::vector<std::string>{"Tools0", "Extra", "Tools1"}));
+
+    bool returned = false;
+    later([&] {
+        later([&] {
+            hooks.DispatchMouse({platform::WM_MOUSEMOVE, over});
+            QCoreApplication::exit(3);
+        });
+        DesignDragLoop(*manager, extra, nullptr, {700, 700});
+        returned = true;
+    });
+    QTimer safety;  // never reached when it works
+    safety.callOnTimeout([] { QCoreApplication::exit(-1); });
+    safety.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 3);
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(Drag().IsDragging());
+    EXPECT_EQ(Names(*tools), (std::vector<std::string>{"Tools0", "Extra", "Tools1"})) << "a quit drops nothing";
 }
 
 TEST_F(CustomizingDragTest, TheDialogHearsOfEverySelectionOnTheBarsNoneIncluded) {
@@ -181,17 +247,20 @@ TEST_F(CustomizingDragTest, DesignTimeDropOnTheCategoryListMovesTheItem) {
     FakeSite site(*manager);
     SetCustomizingSite(&site);
 
-    DesignDragLoop(*manager, command, nullptr, {1100, 300});
-    Drag().MouseMoved({1100, 30});
-    EXPECT_EQ(site.selected, -1) << "at run time the list is no target";
-    Drag().Drop();
+    const auto start = [&] { DesignDragLoop(*manager, command, nullptr, {1100, 300}); };
+    WhileDragging(start, [&] {
+        Drag().MouseMoved({1100, 30});
+        EXPECT_EQ(site.selected, -1) << "at run time the list is no target";
+        Drag().Drop();
+    });
     EXPECT_EQ(command.Category(), 0);
 
     SetDesignerActive(true);
-    DesignDragLoop(*manager, command, nullptr, {1100, 300});
-    Drag().MouseMoved({1100, 30});
-    EXPECT_EQ(site.selected, 1);
-    Drag().Drop();
+    WhileDragging(start, [&] {
+        Drag().MouseMoved({1100, 30});
+        EXPECT_EQ(site.selected, 1);
+        Drag().Drop();
+    });
     EXPECT_EQ(command.Category(), 1);
     EXPECT_EQ(manager->IndexOfItem(command), manager->IndexOfItem(*manager->ItemByName("SecondOne")) + 1);
     EXPECT_EQ(Names(*tools).size(), 3u);
@@ -220,10 +289,12 @@ TEST_F(CustomizingDragTest, SubItemDroppedIntoItsOwnMenuIsRefusedAndLeavesNoEmpt
     auto& file = NewItem<TcbBarSubItem>("mnuFile");
     Link(file.ItemLinks(), *manager->ItemByName("Tools0"));
     SubMenuWindow menu(*manager, file.ItemLinks());
-    DesignDragLoop(*manager, file, nullptr, {700, 700});
-    Drag().MouseMoved({650, 120});
-    ASSERT_EQ(Drag().Target(), &menu);
-    Drag().Drop();
+    WhileDragging([&] { DesignDragLoop(*manager, file, nullptr, {700, 700}); },
+                  [&] {
+                      Drag().MouseMoved({650, 120});
+                      EXPECT_EQ(Drag().Target(), &menu);
+                      Drag().Drop();
+                  });
     EXPECT_EQ(messages.shown, (std::vector<std::string>{"You cannot create recursive subitems"}));
     ASSERT_EQ(file.ItemLinks().Count(), 1);
     EXPECT_NE(file.ItemLinks().Items(0)->Item(), nullptr);
@@ -241,13 +312,16 @@ public:
         manager->SetCustomizing(true);
     }
     ~NestedMenuDragTest() override { TcbBarCustomizingDrag::Instance().Cancel(); }
-    // Drags the command from the list to the File title, where its menu opens.
-    TcbBarSubMenuControl& DragOntoFile(TcbBarItem& command) {
-        DesignDragLoop(*manager, command, nullptr, {700, 700});
-        Drag().MouseMoved(WindowOf(MenuBar()).ClientToScreenPoint(CentreOf(MenuBar(), 0)));
-        TcbBarSubMenuControl* menu = MenuOf(file);
-        EXPECT_NE(menu, nullptr);
-        return *menu;
+    // Drags the command from the list to the File title, where its menu opens, and goes on
+    // from there with the menu.
+    void DragOntoFile(TcbBarItem& command, const std::function<void(TcbBarSubMenuControl&)>& then) {
+        WhileDragging([&] { DesignDragLoop(*manager, command, nullptr, {700, 700}); },
+                      [&] {
+                          Drag().MouseMoved(WindowOf(MenuBar()).ClientToScreenPoint(CentreOf(MenuBar(), 0)));
+                          TcbBarSubMenuControl* menu = MenuOf(file);
+                          EXPECT_NE(menu, nullptr);
+                          if (menu) then(*menu);
+                      });
     }
     static TcbBarCustomizingDrag& Drag() { return TcbBarCustomizingDrag::Instance(); }
 
@@ -257,25 +331,29 @@ public:
 
 TEST_F(NestedMenuDragTest, CommandDraggedOverASubItemOpensItsMenuAndDropsIntoIt) {
     TcbBarItem& command = *manager->ItemByName("Tools1");
-    TcbBarSubMenuControl& menu = DragOntoFile(command);
-    ASSERT_TRUE(menu.isVisible());
-    const platform::Point entry = Centre(file.ItemLinks(), 1);
-    Drag().MouseMoved(menu.ClientToScreenPoint({entry.x, entry.y + 2}));
-    ASSERT_EQ(Drag().Target(), &menu);
-    Drag().Drop();
+    TcbBarSubMenuControl* opened = nullptr;
+    DragOntoFile(command, [&](TcbBarSubMenuControl& menu) {
+        opened = &menu;
+        EXPECT_TRUE(menu.isVisible());
+        const platform::Point entry = Centre(file.ItemLinks(), 1);
+        Drag().MouseMoved(menu.ClientToScreenPoint({entry.x, entry.y + 2}));
+        EXPECT_EQ(Drag().Target(), &menu);
+        Drag().Drop();
+    });
     ASSERT_EQ(file.ItemLinks().Count(), 3);
-    EXPECT_EQ(MenuOf(file), &menu) << "the drop's own menu stays open";
+    EXPECT_EQ(MenuOf(file), opened) << "the drop's own menu stays open";
     const bool inMenu = file.ItemLinks().Items(1)->Item() == &command || file.ItemLinks().Items(2)->Item() == &command;
     EXPECT_TRUE(inMenu);
 }
 
 TEST_F(NestedMenuDragTest, DropOnABarClosesTheMenuOpenedOnTheWayAndKeepsTheNewLinkSelected) {
     TcbBarItem& command = *manager->ItemByName("Tools1");
-    DragOntoFile(command);
-    const platform::Point first = CentreOf(*tools, 0);
-    Drag().MouseMoved(WindowOf(*tools).ClientToScreenPoint({first.x - 3, first.y}));
-    ASSERT_EQ(Drag().Target(), &WindowOf(*tools));
-    Drag().Drop();
+    DragOntoFile(command, [&](TcbBarSubMenuControl&) {
+        const platform::Point first = CentreOf(*tools, 0);
+        Drag().MouseMoved(WindowOf(*tools).ClientToScreenPoint({first.x - 3, first.y}));
+        EXPECT_EQ(Drag().Target(), &WindowOf(*tools));
+        Drag().Drop();
+    });
     const TcbBarSubMenuControl* menu = MenuOf(file);
     EXPECT_TRUE(menu == nullptr || !menu->isVisible());
     ASSERT_EQ(tools->ItemLinks().Count(), 3);

@@ -9,6 +9,7 @@
 #include "bars/services/framework_services.h"
 #include "platform/core/input_hooks.h"
 #include "platform/core/messages.h"
+#include "tests/bars/drag_loop.h"
 #include "tests/bars/recorded_messages.h"
 #include "tests/bars/windows_fixture.h"
 #include "tools/bars_gallery/bars_gallery.h"
@@ -247,11 +248,13 @@ TEST_F(CustomizingFormTest, SubMenuEditorTakesDropsAndRefusesTheSubItemItself) {
 
     auto& drag = TcbBarCustomizingDrag::Instance();
     const auto dropAtEnd = [&](TcbBarItem& item) {
-        DesignDragLoop(*manager, item, nullptr, {900, 900});
-        const platform::Rect last = file.ItemLinks().Items(file.ItemLinks().Count() - 1)->ItemRect();
-        drag.MouseMoved(editor->ClientToScreenPoint({last.left + 4, last.bottom - 2}));
-        EXPECT_EQ(drag.Target(), editor) << item.Name();
-        drag.Drop();
+        WhileDragging([&] { DesignDragLoop(*manager, item, nullptr, {900, 900}); },
+                      [&] {
+                          const platform::Rect last = file.ItemLinks().Items(file.ItemLinks().Count() - 1)->ItemRect();
+                          drag.MouseMoved(editor->ClientToScreenPoint({last.left + 4, last.bottom - 2}));
+                          EXPECT_EQ(drag.Target(), editor) << item.Name();
+                          drag.Drop();
+                      });
     };
     dropAtEnd(*manager->ItemByName("Tools1"));
     ASSERT_EQ(file.ItemLinks().Count(), 2);
@@ -283,13 +286,16 @@ TEST_F(CustomizingFormTest, ScriptedSessionComesBackThroughTheLayoutStore) {
     for (const char* name : {"Tools0", "Tools1", "Tools2"}) {
         // The bar lays itself out again once the input is handled.
         window->Rebuild();
-        DesignDragLoop(*manager, *manager->ItemByName(name), nullptr, {900, 900});
-        // After the last link; on the empty bar, into its middle.
-        const int count = mine.ItemLinks().Count();
-        const platform::Rect r = count ? mine.ItemLinks().Items(count - 1)->ItemRect() : window->ClientRect();
-        drag.MouseMoved(window->ClientToScreenPoint({r.right - 2, (r.top + r.bottom) / 2}));
-        ASSERT_EQ(drag.Target(), window) << name;
-        drag.Drop();
+        WhileDragging([&] { DesignDragLoop(*manager, *manager->ItemByName(name), nullptr, {900, 900}); },
+                      [&] {
+                          // After the last link; on the empty bar, into its middle.
+                          const int count = mine.ItemLinks().Count();
+                          const platform::Rect r =
+                              count ? mine.ItemLinks().Items(count - 1)->ItemRect() : window->ClientRect();
+                          drag.MouseMoved(window->ClientToScreenPoint({r.right - 2, (r.top + r.bottom) / 2}));
+                          EXPECT_EQ(drag.Target(), window) << name;
+                          drag.Drop();
+                      });
     }
     ASSERT_EQ(mine.ItemLinks().Count(), 3);
     window->Rebuild();
@@ -297,9 +303,11 @@ TEST_F(CustomizingFormTest, ScriptedSessionComesBackThroughTheLayoutStore) {
     const platform::Rect second = mine.ItemLinks().Items(1)->ItemRect();
     const platform::Point centre{(second.left + second.right) / 2, (second.top + second.bottom) / 2};
     window->LButtonDown(centre);
-    window->MouseMove({centre.x + 5, centre.y});
-    drag.MouseMoved(window->ClientToScreenPoint({centre.x + 5, centre.y}));
-    drag.Drop();
+    WhileDragging([&] { window->MouseMove({centre.x + 5, centre.y}); },
+                  [&] {
+                      drag.MouseMoved(window->ClientToScreenPoint({centre.x + 5, centre.y}));
+                      drag.Drop();
+                  });
     EXPECT_TRUE(mine.ItemLinks().Items(1)->BeginGroup());
     CloseCustomizingForm();
 
@@ -329,10 +337,12 @@ TEST_F(CustomizingFormTest, ActivationByTheUserRefreshesTheCurrentPageButNotDuri
         QCoreApplication::sendEvent(&form, &event);
     };
     form.LBars->item(0)->setText("stale");
-    DesignDragLoop(*manager, *manager->ItemByName("Tools0"), nullptr, {900, 900});
-    activate();
-    EXPECT_EQ(form.LBars->item(0)->text(), "stale") << "a drag of ours activates it";
-    TcbBarCustomizingDrag::Instance().Cancel();
+    WhileDragging([&] { DesignDragLoop(*manager, *manager->ItemByName("Tools0"), nullptr, {900, 900}); },
+                  [&] {
+                      activate();
+                      EXPECT_EQ(form.LBars->item(0)->text(), "stale") << "a drag of ours activates it";
+                      TcbBarCustomizingDrag::Instance().Cancel();
+                  });
     activate();
     EXPECT_EQ(form.LBars->item(0)->text(), "Tools");
 
@@ -358,17 +368,21 @@ TEST_F(CustomizingFormTest, CommandDraggedFromTheListWithTheMouseLandsOnTheBar) 
     mouse(QEvent::MouseMove, press + QPoint(1, 1), Qt::LeftButton);
     auto& drag = TcbBarCustomizingDrag::Instance();
     EXPECT_FALSE(drag.IsDragging()) << "still within the drag distance";
-    mouse(QEvent::MouseMove, press + QPoint(20, 0), Qt::LeftButton);
-    ASSERT_TRUE(drag.IsDragging());
-
-    // From here the framework's hooks carry the mouse, as the input filter delivers it.
-    auto& hooks = platform::InputHooks::Instance();
-    const platform::Rect first = tools->ItemLinks().Items(0)->ItemRect();
-    const platform::Point over = WindowOf(*tools).ClientToScreenPoint({first.left + 2, (first.top + first.bottom) / 2});
-    EXPECT_TRUE(hooks.DispatchMouse({platform::WM_MOUSEMOVE, over}));
-    EXPECT_EQ(drag.Target(), &WindowOf(*tools));
-    EXPECT_EQ(drag.Cursor(), kDragCursor);
-    hooks.DispatchMouse({platform::WM_LBUTTONUP, over});
+    bool dragged = false;
+    WhileDragging([&] { mouse(QEvent::MouseMove, press + QPoint(20, 0), Qt::LeftButton); },
+                  [&] {
+                      // The framework's hooks carry the mouse, as the input filter delivers it.
+                      dragged = true;
+                      auto& hooks = platform::InputHooks::Instance();
+                      const platform::Rect first = tools->ItemLinks().Items(0)->ItemRect();
+                      const platform::Point over =
+                          WindowOf(*tools).ClientToScreenPoint({first.left + 2, (first.top + first.bottom) / 2});
+                      EXPECT_TRUE(hooks.DispatchMouse({platform::WM_MOUSEMOVE, over}));
+                      EXPECT_EQ(drag.Target(), &WindowOf(*tools));
+                      EXPECT_EQ(drag.Cursor(), kDragCursor);
+                      hooks.DispatchMouse({platform::WM_LBUTTONUP, over});
+                  });
+    ASSERT_TRUE(dragged);
     EXPECT_FALSE(drag.IsDragging());
     ASSERT_EQ(tools->ItemLinks().Count(), 4);
     EXPECT_EQ(tools->ItemLinks().Items(0)->Item(), manager->ItemByName("Tools2"));
@@ -415,6 +429,48 @@ TEST_F(CustomizingFormTest, ASelectionOnAnotherBarTakesItFromTheFirstAndTheDialo
     EXPECT_EQ(WindowOf(other).SelectedControl(), third);
     EXPECT_EQ(manager->SelectedItemControl(), third);
     EXPECT_EQ(dialog.SelectedCommand(), &ButtonOf(other, 0));
+}
+
+// A hidden category leaves the dialog's list (the designer still sees it); the rows stand for
+// the categories they show, in the commands they list and the command a bar shows.
+TEST_F(CustomizingFormTest, TheCategoryListShowsTheVisibleCategoriesOnlyAndEveryOneToTheDesigner) {
+    manager->Categories().Add("Hidden");
+    manager->Categories().Add("Options");
+    manager->SetCategoryVisible(1, false);
+    ButtonOf(*tools, 2).SetCategory(2);
+    TcbBarCustomizingForm& dialog = Open();
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        for (int row = 0; row < dialog.LCategories->count(); ++row)
+            names.push_back(dialog.LCategories->item(row)->text().toStdString());
+        return names;
+    };
+    const std::string first = manager->Categories().Name(0);
+    EXPECT_EQ(listed(), (std::vector<std::string>{first, "Options"}));
+    dialog.LCategories->setCurrentRow(1);
+    EXPECT_EQ(dialog.SelectedCategory(), 2);
+    EXPECT_EQ(dialog.Commands(), std::vector<TcbBarItem*>{&ButtonOf(*tools, 2)});
+
+    // The command selected on a bar is shown under its own category's row.
+    dialog.LCategories->setCurrentRow(0);
+    WindowOf(*tools).LButtonDown(CentreOf(*tools, 2));
+    WindowOf(*tools).LButtonUp(CentreOf(*tools, 2));
+    EXPECT_EQ(dialog.LCategories->currentRow(), 1);
+    EXPECT_EQ(dialog.SelectedCommand(), &ButtonOf(*tools, 2));
+
+    manager->SetCategoryVisible(1, true);
+    EXPECT_EQ(listed(), (std::vector<std::string>{first, "Hidden", "Options"}));
+    dialog.LCategories->setCurrentRow(0);
+    dialog.CategoriesVisibleClick();
+    EXPECT_FALSE(manager->CategoryVisible(0));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Hidden", "Options"}));
+
+    manager->SetDesigning(true);
+    EXPECT_EQ(manager->VisibleCategory(0), 0);
+    EXPECT_EQ(manager->VisibleCategory(3), -1);
+    dialog.Refresh();
+    EXPECT_EQ(listed(), (std::vector<std::string>{first, "Hidden", "Options"}));
+    manager->SetDesigning(false);
 }
 
 TEST_F(CustomizingFormTest, TheHelpButtonWearsTheManagersGlyphAndOpensTheHelpTopicUnlessTheEventIsSet) {

@@ -25,7 +25,12 @@ namespace {
 
 class GalleryTest : public ::testing::Test {
 public:
-    GalleryTest() { gallery->Show(); }
+    GalleryTest() {
+        gallery->Show();
+        // The desktop's answer to the form's request for the activation, which brings the
+        // floating bars.
+        QCoreApplication::processEvents();
+    }
     ~GalleryTest() override {
         gallery.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 #include "bars/extended/bar_static.h"
 #include "bars/popups/bar_hints.h"
 #include "bars/popups/hint_window.h"
+#include "platform/core/action.h"
 #include "platform/core/random.h"
 #include "platform/core/system_colours.h"
 #include "platform/qt/canvas.h"
@@ -235,6 +236,56 @@ TEST_F(MenuWindowTest, HoveringAnotherTitleWhileAMenuIsOpenSwitchesMenus) {
     WindowOf(MenuBar()).MouseMove(CentreOf(MenuBar(), 1));
     EXPECT_EQ(MenuOf(*file), nullptr);
     EXPECT_NE(MenuOf(*edit), nullptr);
+}
+
+// A menu that opens, and the menu bar in keyboard mode, ask the actions of their visible
+// entries for their present states first: an entry bound to Undo shows whether there is
+// something to undo now. Hidden entries and the customizing leave the actions alone.
+TEST_F(MenuWindowTest, AnOpeningMenuAndAKeyboardModeBarAskTheActionsOfTheirVisibleEntries) {
+    platform::Action undo, hidden, title;
+    bool canUndo = false;
+    int undoAsked = 0, hiddenAsked = 0, titleAsked = 0;
+    undo.SetOnUpdate([&](platform::Component*) {
+        ++undoAsked;
+        undo.SetEnabled(canUndo);
+    });
+    hidden.SetOnUpdate([&](platform::Component*) { ++hiddenAsked; });
+    title.SetOnUpdate([&](platform::Component*) { ++titleAsked; });
+    TcbBarItem& entry = *edit->ItemLinks().Items(0)->Item();
+    entry.SetAction(&undo);
+    edit->ItemLinks().Items(1)->Item()->SetAction(&hidden);
+    edit->ItemLinks().Items(1)->SetVisible(false);
+    file->SetAction(&title);
+    const auto openEdit = [&] {
+        ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 1));
+        return MenuOf(*edit);
+    };
+
+    ASSERT_NE(openEdit(), nullptr);
+    EXPECT_EQ(undoAsked, 1);
+    EXPECT_FALSE(entry.Enabled());
+    EXPECT_FALSE(ControlAt(edit->ItemLinks(), 0)->GetEnabled());
+    ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 1));
+    ASSERT_EQ(MenuOf(*edit), nullptr);
+    canUndo = true;
+    ASSERT_NE(openEdit(), nullptr);
+    EXPECT_EQ(undoAsked, 2);
+    EXPECT_TRUE(ControlAt(edit->ItemLinks(), 0)->GetEnabled());
+    EXPECT_EQ(hiddenAsked, 0);
+    TCustomcbBarControl::ActiveBarControl()->CloseAll();
+
+    // Alt puts the menu bar in keyboard mode: its titles' actions are asked.
+    const int before = titleAsked;
+    Press(platform::VK_MENU);
+    ASSERT_EQ(manager->KeyboardBar(), &WindowOf(MenuBar()));
+    EXPECT_EQ(titleAsked, before + 1);
+    Press(platform::VK_ESCAPE);
+
+    manager->SetCustomizing(true);
+    ASSERT_NE(openEdit(), nullptr);
+    EXPECT_EQ(undoAsked, 2);
+    TCustomcbBarControl::ActiveBarControl()->CloseAll();
+    manager->SetCustomizing(false);
 }
 
 TEST_F(MenuWindowTest, PopupThenClickFireEachTimeTheMenuOpensAndCloseUpWhenItCloses) {

@@ -2,13 +2,18 @@
 #include "bars/customize/sub_menu_editor.h"
 #include "bars/design/manager_description.h"
 #include "bars/hooks/owner_form.h"
+#include "bars/customize/customizing_site.h"
 #include "bars/popups/bar_hints.h"
+#include "bars/popups/customizing_popup.h"
 #include "platform/qt/logical_fonts.h"
 #include "platform/core/bar_strings.h"
 #include "tests/bars/menus_fixture.h"
+#include "tests/bars/recorded_messages.h"
 #include "tests/support/fake_services.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
@@ -33,7 +38,7 @@ public:
         return WindowOf(*m_floating);
     }
 
-private:
+protected:
     TcbBar* m_floating = nullptr;
 };
 
@@ -75,6 +80,79 @@ TEST_F(OwnerFormTest, TheCustomizingDialogAndBarWindowsCountAsTheFormsOwnOtherFo
     ActivationStep(*manager, false, &theirs);
     EXPECT_FALSE(floating.isVisible());
     CloseCustomizingForm();
+}
+
+// The box the program shows takes the activation as the desktop gives it, and notes what the
+// user sees meanwhile.
+class ActivatingMessages : public RecordedMessages {
+public:
+    explicit ActivatingMessages(QWidget& watched) : m_watched(watched) {}
+    void ShowError(const std::string& title, const std::string& text) override {
+        RecordedMessages::ShowError(title, text);
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text));
+        box.show();
+        QApplication::setActiveWindow(&box);
+        shownUnderTheBox = m_watched.isVisible();
+    }
+    bool shownUnderTheBox = false;
+
+private:
+    QWidget& m_watched;
+};
+
+// Of the program's windows only its forms take the floating bars away: a message box (the
+// customizing pop-up's word on a blank name) and the desktop's common dialogs do not.
+TEST_F(OwnerFormTest, AMessageBoxOrACommonDialogLeavesTheFloatingBarsAnotherFormHidesThem) {
+    platform::InputEventFilter::Connect();
+    QApplication::setActiveWindow(form.get());
+    TcbBarControl& floating = Floating();
+    ASSERT_TRUE(floating.isVisible());
+    ActivatingMessages messages(floating);
+    SetCustomizingMessages(&messages);
+    ASSERT_NE(ShowCustomizingForm(*manager), nullptr);
+    // Typing in the pop-up's name field, the user works in the form.
+    QApplication::setActiveWindow(form.get());
+    EXPECT_FALSE(ApplyCustomizingName(*m_floating->ItemLinks().Items(0), "", messages, "Corvanet"));
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shownUnderTheBox);
+    EXPECT_TRUE(floating.isVisible());
+    CloseCustomizingForm();
+    SetCustomizingMessages(nullptr);
+
+    QApplication::setActiveWindow(form.get());
+    QColorDialog colours;
+    colours.show();
+    QApplication::setActiveWindow(&colours);
+    EXPECT_TRUE(floating.isVisible());
+    colours.hide();
+    QApplication::setActiveWindow(form.get());
+    QWidget otherForm;
+    otherForm.show();
+    QApplication::setActiveWindow(&otherForm);
+    EXPECT_FALSE(floating.isVisible());
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(floating.isVisible());
+}
+
+// A desktop that gives the activation to a menu of the form after all (the offscreen one
+// does, to every window shown) leaves the menu open; another form taking it closes it.
+TEST_F(OwnerFormTest, AMenuThatTakesTheActivationAfterAllStaysOpenAnotherFormClosesIt) {
+    platform::InputEventFilter::Connect();
+    auto& file = NewSubItem("File", "&File", 2);
+    Link(MenuBar().ItemLinks(), file);
+    ShowMenuBar();
+    QApplication::setActiveWindow(form.get());
+    ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
+    ASSERT_NE(MenuOf(file), nullptr);
+    QApplication::setActiveWindow(MenuOf(file));
+    EXPECT_NE(MenuOf(file), nullptr);
+
+    QApplication::setActiveWindow(form.get());
+    ASSERT_NE(MenuOf(file), nullptr);
+    QWidget otherForm;
+    otherForm.show();
+    QApplication::setActiveWindow(&otherForm);
+    EXPECT_EQ(MenuOf(file), nullptr);
 }
 
 TEST_F(OwnerFormTest, MinimizingHidesTheFloatingBarsAndRestoringShowsThem) {

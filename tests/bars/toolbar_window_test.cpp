@@ -2,9 +2,11 @@
 #include "tests/bars/windows_fixture.h"
 
 #include "bars/design/manager_description.h"
+#include "platform/core/action.h"
 #include "platform/core/system_colours.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/input_event_filter.h"
 #include "bars/registry/item_class_registry.h"
 #include "bars/popups/bar_hints.h"
 #include "bars/popups/hint_window.h"
@@ -13,7 +15,11 @@
 #include "platform/qt/window_list.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 namespace bars::testing {
@@ -457,6 +463,74 @@ TEST_F(WindowsTest, DockedBarsHotTrackOnlyWhileTheirFormIsTheActiveOne) {
     QApplication::setActiveWindow(form.get());
     window.MouseMove(CentreOf(bar, 1));
     EXPECT_EQ(window.SelectedControl(), bar.ItemLinks().Items(1)->Control());
+}
+
+// A bar that comes while another program is active (a layout loads, say) keeps off that
+// program's window; the form's activation brings it. An MDI child's bar waits until its child
+// is the active one.
+TEST_F(MenusTest, AFloatingBarShowsOverItsActiveFormOnlyAndComesWithTheActivation) {
+    platform::InputEventFilter::Connect();
+    QApplication::setActiveWindow(nullptr);  // another program is active
+    TcbBarControl& tools = WindowOf(ShowFloating("Tools", 3, 100, 100, 3 * 23));
+    EXPECT_FALSE(tools.isVisible());
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(tools.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+
+    auto* area = new QMdiArea(form.get());
+    area->setGeometry(0, 0, 400, 300);
+    area->show();
+    auto* childForm = new QWidget;
+    TcbBarManager child(childForm);
+    QMdiSubWindow* sub = area->addSubWindow(childForm);
+    sub->show();
+    QMdiSubWindow* other = area->addSubWindow(new QWidget);
+    other->show();
+    area->setActiveSubWindow(other);
+    TcbBar& childBar = child.Bars().Add();
+    childBar.SetCaption("Child tools");
+    childBar.ItemLinks().Add().SetItem(&child.CreateItem<TcbBarButton>("ChildButton"));
+    childBar.SetDockingStyle(dsNone);
+    childBar.SetVisible(true);
+    auto* childWindow = dynamic_cast<TcbBarControl*>(childBar.ItemLinks().Window());
+    ASSERT_NE(childWindow, nullptr);
+    EXPECT_FALSE(childWindow->isVisible());
+    childBar.SetVisible(false);
+    area->setActiveSubWindow(sub);
+    childBar.SetVisible(true);
+    EXPECT_TRUE(dynamic_cast<TcbBarControl*>(childBar.ItemLinks().Window())->isVisible());
+    childBar.SetVisible(false);
+}
+
+// Whenever the application has nothing left to do, the bars' commands take the present
+// states of their actions: a button bound to an action shows it disabled as soon as the
+// action says so. A hidden bar's commands are not asked.
+TEST_F(WindowsTest, TheApplicationGoingIdleBringsTheVisibleBarsCommandsUpToDateWithTheirActions) {
+    platform::Action play, tool, unseen;
+    bool canPlay = true;
+    int toolAsked = 0, unseenAsked = 0;
+    play.SetOnUpdate([&](platform::Component*) { play.SetEnabled(canPlay); });
+    tool.SetOnUpdate([&](platform::Component*) { ++toolAsked; });
+    unseen.SetOnUpdate([&](platform::Component*) { ++unseenAsked; });
+    TcbBar& docked = ShowBar("Standard", dsTop, 2);
+    ButtonOf(docked, 1).SetAction(&play);
+    TcbBar& floating = ShowFloating("Tools", 1, 100, 100, 23);
+    ButtonOf(floating, 0).SetAction(&tool);
+    TcbBar& hidden = MakeBar("Hidden", dsTop, 1, 1);
+    ButtonOf(hidden, 0).SetAction(&unseen);
+    const auto idle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idle();
+    EXPECT_TRUE(docked.ItemLinks().Items(1)->Control()->GetEnabled());
+    EXPECT_GT(toolAsked, 0);
+    canPlay = false;
+    idle();
+    EXPECT_FALSE(ButtonOf(docked, 1).Enabled());
+    EXPECT_FALSE(docked.ItemLinks().Items(1)->Control()->GetEnabled());
+    EXPECT_EQ(unseenAsked, 0);
 }
 
 TEST_F(WindowsTest, AFloatingBarStoredOutOfReachComesBackWithinTheWorkArea) {

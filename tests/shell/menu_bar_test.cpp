@@ -15,6 +15,7 @@
 #include "engine/play/player_actions.h"
 #include "engine/session/game_commands.h"
 #include "platform/core/input_hooks.h"
+#include "platform/core/random.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/help_window.h"
 #include "shell/help_viewer.h"
@@ -78,6 +79,33 @@ TEST_F(MenuBarTest, TheOfferedMenusLieInTheDockAboveTheToolbarAndTheClock) {
     EXPECT_EQ(Main().Panel("pnlTB")->y(), top.height());
     EXPECT_GE(Main().Panel("pnlTempo")->y(), top.height());
     EXPECT_EQ(Main().PanelBottom(table::TablePanel::kLargeToolbar), top.height() + Main().Panel("pnlTB")->height());
+}
+
+// Menus that open with a random animation draw from the program's one generator, as every
+// other random choice of the program does: one draw below 100 for each menu.
+TEST_F(MenuBarTest, ARandomMenuAnimationDrawsFromTheProgramsGenerator) {
+    platform::RandomGenerator& random = *G().services.random;
+    Manager().SetMenuAnimations(bars::maRandom);
+    auto& window = dynamic_cast<bars::TcbBarControl&>(*Bar().ItemLinks().Window());
+    const platform::Rect title = Bar().ItemLinks().ShownLinks().front()->ItemRect();
+    const platform::Point centre{(title.left + title.right) / 2, (title.top + title.bottom) / 2};
+    for (const std::uint32_t seed : {1u, 16u}) {  // draws 3 (unfold) and 50 (slide)
+        random.Seed(seed);
+        platform::RandomGenerator expected(seed);
+        const bool slides = expected.Random(100) >= 50;
+        window.MouseMove(centre);
+        window.LButtonDown(centre);
+        window.LButtonUp(centre);
+        bars::TcbBarSubMenuControl* menu = OpenMenu(Menu("mnuFile"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->IsAnimating());
+        EXPECT_EQ(random.State(), expected.State());
+        // A slide has the menu's full width from the first frame on; an unfold grows into it.
+        EXPECT_EQ(menu->width() == menu->Placement().bounds.Width(), slides) << seed;
+        menu->StopAnimation();
+        menu->CloseAll();
+        ASSERT_EQ(OpenMenu(Menu("mnuFile")), nullptr);
+    }
 }
 
 TEST_F(MenuBarTest, TheFileMenuOpensByAltAndByMouseWithItsOfferedEntries) {
