@@ -1,5 +1,7 @@
 #include "bars/controls/typing_limit.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace bars {
@@ -19,8 +21,17 @@ QString LimitInsertion(const QString& before, const QString& after, int limit, i
     return after.left(head + inserted) + after.right(tail);
 }
 
+void TypingLimit::UndoWhole(QLineEdit& edit, bool redo) {
+    m_whole = true;
+    if (redo)
+        edit.redo();
+    else
+        edit.undo();
+    m_whole = false;
+}
+
 QValidator::State TypingLimit::validate(QString& input, int& pos) const {
-    input = LimitInsertion(m_accepted, input, m_limit, pos);
+    if (!m_whole) input = LimitInsertion(m_accepted, input, m_limit, pos);
     m_accepted = input;
     return Acceptable;
 }

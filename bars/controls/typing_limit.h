@@ -3,6 +3,8 @@
 #include <QString>
 #include <QValidator>
 
+class QLineEdit;
+
 namespace bars {
 
 // What an insertion may leave of `after`, the text that replaced `before`, when a field
@@ -22,11 +24,15 @@ public:
     int Limit() const { return m_limit; }
     // The program sets this text: taken whole.
     void TakeText(const QString& text) { m_accepted = text; }
+    // Undo and redo give the edit back a text it had, taken whole however long: the limit
+    // held what was typed, never a text the program set.
+    void UndoWhole(QLineEdit& edit, bool redo);
 
     State validate(QString& input, int& pos) const override;
 
 private:
     int m_limit = 0;
+    bool m_whole = false;
     // The text before the change being validated; the edit asks through a const call.
     mutable QString m_accepted;
 };

@@ -12,10 +12,14 @@
 #include "platform/qt/key_map.h"
 #include "platform/qt/key_target.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <limits>
@@ -58,10 +62,13 @@ void TcbBarWinControl::CreateWindowControl() {
     m_edit->resize(100, 100);
     m_filter = std::make_unique<EditFilter>(*this);
     m_edit->installEventFilter(m_filter.get());
-    QObject::connect(m_edit.data(), &QLineEdit::textEdited, m_filter.get(), [this] {
-        if (m_settingText) return;
+    // Every change of the open field's text counts, typed or set (a step, a choice, a walk
+    // through the list); only the text the field opens with does not.
+    QObject::connect(m_edit.data(), &QLineEdit::textChanged, m_filter.get(), [this] {
+        if (m_loadingText || !m_focused) return;
+        const auto alive = AliveToken();
         if (TcbBarWindowItem* item = WindowItem()) item->DoCurChange();
-        FieldChanged();
+        if (*alive) FieldChanged();
     });
 }
 
@@ -82,14 +89,20 @@ std::string TcbBarWinControl::GetText() const { return m_edit ? m_edit->text().t
 
 void TcbBarWinControl::SetText(const std::string& text) {
     if (!m_edit) return;
-    m_settingText = true;
     const QString value = QString::fromStdString(text);
     if (m_typingLimit) m_typingLimit->TakeText(value);
+    const auto alive = AliveToken();
     m_edit->setText(value);
+    if (!*alive || !m_edit) return;
     m_edit->selectAll();
-    m_settingText = false;
     // A field without a text area draws the text itself.
     if (const auto* edit = dynamic_cast<const TcbBarEdit*>(Item()); edit && edit->HidesEditor()) Repaint();
+}
+
+void TcbBarWinControl::LoadText(const std::string& text) {
+    m_loadingText = true;
+    SetText(text);
+    m_loadingText = false;
 }
 
 void TcbBarWinControl::PlaceEditWindow() {
@@ -113,7 +126,7 @@ void TcbBarWinControl::SetFocused(bool value) {
         if (!IsActive()) Activate(true);
         PlaceEditWindow();
         m_edit->show();
-        SetText(WindowItem() ? WindowItem()->Text() : std::string());
+        LoadText(WindowItem() ? WindowItem()->Text() : std::string());
         m_edit->setFocus();
         // A floating bar or a pop-up is never the active window: the keys come to the field
         // from whichever window has them.
@@ -163,29 +176,25 @@ bool TcbBarWinControl::EditEvent(QEvent& event) {
     TcbBarWindowItem* item = WindowItem();
     if (!item) return false;
     switch (event.type()) {
-    case QEvent::KeyPress: {
-        auto& keyEvent = static_cast<QKeyEvent&>(event);
-        int key = platform::VirtualKeyOfQtKey(keyEvent.key(), keyEvent.modifiers());
-        const unsigned shift = platform::ShiftStateOf(keyEvent.modifiers());
-        // Handlers may free this control (a click that hides the bar): look through a token.
-        const auto alive = AliveToken();
-        item->KeyDown(key, shift);
-        if (key == 0 || !*alive) return true;
-        const QString text = keyEvent.text();
-        if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() < 0x80) {
-            char c = static_cast<char>(text.at(0).unicode());
-            item->KeyPress(c);
-            if (c == 0 || !*alive || !ControlKeyPress(c)) return true;
-        }
-        if (ControlKeyDown(key, shift) || !*alive) return true;
-        const bool system = key == platform::VK_F10 || key == platform::VK_MENU || (shift & platform::kShiftAlt) != 0;
-        return system && SystemKey(key, shift);
-    }
+    case QEvent::KeyPress: return KeyPressed(static_cast<QKeyEvent&>(event));
     case QEvent::KeyRelease: {
         auto& keyEvent = static_cast<QKeyEvent&>(event);
-        int key = platform::VirtualKeyOfQtKey(keyEvent.key(), keyEvent.modifiers());
+        const int code = platform::VirtualKeyOfQtKey(keyEvent.key(), keyEvent.modifiers());
+        int key = code;
         item->KeyUp(key, platform::ShiftStateOf(keyEvent.modifiers()));
-        return key == 0;
+        return key == 0 && code != 0;
+    }
+    case QEvent::ContextMenu: return ContextMenu(static_cast<QContextMenuEvent&>(event));
+    case QEvent::InputMethod: {
+        // Characters composed by an input method (dead keys, compose sequences) are typed
+        // characters too.
+        auto& input = static_cast<QInputMethodEvent&>(event);
+        const QString typed = input.commitString();
+        if (typed.isEmpty()) return false;
+        const std::optional<QString> passed = PassCharacters(typed);
+        if (!passed) return true;
+        if (*passed != typed) input.setCommitString(*passed, input.replacementStart(), input.replacementLength());
+        return false;
     }
     case QEvent::FocusIn: item->DoEnter(); return false;
     case QEvent::FocusOut: FocusLost(static_cast<QFocusEvent&>(event)); return false;
@@ -194,6 +203,97 @@ bool TcbBarWinControl::EditEvent(QEvent& event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return MouseEvent(static_cast<QMouseEvent&>(event));
     default: return false;
+    }
+}
+
+namespace {
+
+// The characters a key types: printable ones, and backspace; none for a key that types only
+// a control character, or nothing, or that Ctrl or Alt makes a command.
+QString TypedText(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    if (event.key() == Qt::Key_Backspace) return QStringLiteral("\b");
+    QString typed;
+    for (const char32_t c : event.text().toUcs4())
+        if (QChar::isPrint(c)) typed.append(QString::fromUcs4(&c, 1));
+    return typed;
+}
+
+}  // namespace
+
+bool TcbBarWinControl::KeyPressed(const QKeyEvent& event) {
+    TcbBarWindowItem* item = WindowItem();
+    const int code = platform::VirtualKeyOfQtKey(event.key(), event.modifiers());
+    int key = code;
+    const unsigned shift = platform::ShiftStateOf(event.modifiers());
+    // Handlers may free this control (a click that hides the bar): look through a token.
+    const auto alive = AliveToken();
+    item->KeyDown(key, shift);
+    if (!*alive) return true;
+    // A key a handler zeroed is stopped; a key that never had a code (a letter beyond ASCII)
+    // goes on and types its character.
+    if (key == 0 && code != 0) return true;
+    const bool taken = key != 0 && ControlKeyDown(key, shift);
+    if (!*alive) return true;
+    if (!taken && (key == platform::VK_F10 || key == platform::VK_MENU || (shift & platform::kShiftAlt) != 0))
+        return key == 0 || SystemKey(key, shift);
+    if (!taken && (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))) {
+        UndoWhole(event.matches(QKeySequence::Redo));
+        return true;
+    }
+    // A key the control took (one handed to the open drop-down) still types its character
+    // into the field; Tab, Enter and Esc type none.
+    const QString typed = TypedText(event);
+    if (typed.isEmpty()) return taken;
+    const std::optional<QString> passed = PassCharacters(typed);
+    if (!passed) return true;
+    if (!taken && *passed == typed) return false;
+    TypeCharacters(*passed);
+    return true;
+}
+
+void TcbBarWinControl::UndoWhole(bool redo) {
+    if (m_edit && m_typingLimit && !m_edit->isReadOnly()) m_typingLimit->UndoWhole(*m_edit, redo);
+}
+
+bool TcbBarWinControl::ContextMenu(const QContextMenuEvent& event) {
+    if (!m_edit) return false;
+    // The edit's own menu, whose Undo and Redo give back whole texts as the keys do.
+    QMenu* menu = m_edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto alive = AliveToken();
+    for (QAction* action : menu->actions()) {
+        // Named as the edit names them, in whatever language.
+        const bool redo = action->text().startsWith(QLineEdit::tr("&Redo"));
+        if (!redo && !action->text().startsWith(QLineEdit::tr("&Undo"))) continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, menu, [this, alive, redo] {
+            if (*alive) UndoWhole(redo);
+        });
+    }
+    menu->popup(event.globalPos());
+    return true;
+}
+
+std::optional<QString> TcbBarWinControl::PassCharacters(const QString& typed) {
+    const auto alive = AliveToken();
+    QString passed;
+    for (char32_t c : typed.toUcs4()) {
+        if (TcbBarWindowItem* item = WindowItem()) item->KeyPress(c);
+        if (!*alive) return std::nullopt;
+        if (c != 0 && ControlKeyPress(c)) passed.append(QString::fromUcs4(&c, 1));
+    }
+    return passed;
+}
+
+void TcbBarWinControl::TypeCharacters(const QString& characters) {
+    const auto alive = AliveToken();
+    for (const char32_t c : characters.toUcs4()) {
+        if (!*alive || !m_edit || !m_focused || m_edit->isReadOnly()) return;
+        if (c == U'\b')
+            m_edit->backspace();
+        else
+            m_edit->insert(QString::fromUcs4(&c, 1));
     }
 }
 

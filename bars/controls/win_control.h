@@ -6,10 +6,13 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+class QContextMenuEvent;
 class QEvent;
 class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QLineEdit;
 class QWidget;
@@ -41,7 +44,7 @@ public:
     virtual void SetFocused(bool value);
     // The whole text, however long: a maximum length of 0 means no limit.
     std::string GetText() const;
-    // Sets the edit window's text (selected whole) without OnCurChange.
+    // Sets the edit window's text (selected whole); an open field announces it (OnCurChange).
     virtual void SetText(const std::string& text);
     // Where the edit window goes, in the bar window's client coordinates; set by Draw.
     const platform::Rect& EditRect() const { return m_editRect; }
@@ -59,14 +62,25 @@ protected:
     // Keys for the concrete control, after the item's own key events: true when taken.
     virtual bool ControlKeyDown(int key, unsigned shift);
     // A typed character after the item's OnKeyPress: false discards it.
-    virtual bool ControlKeyPress(char) { return true; }
-    // The open field's text changed by the user (OnCurChange has fired).
+    virtual bool ControlKeyPress(char32_t) { return true; }
+    // The open field's text changed, typed or set (OnCurChange has fired).
     virtual void FieldChanged() {}
     // Ends the editing as Enter or Esc do.
     void EndEditing(bool cancel);
+    // The text a field opens with: not a change of the open field's text.
+    void LoadText(const std::string& text);
 
 private:
     void PlaceEditWindow();
+    bool KeyPressed(const QKeyEvent& event);
+    // What is left of typed characters after OnKeyPress and the control's filter (a handler
+    // may change a character or zero it); none when the control went meanwhile.
+    std::optional<QString> PassCharacters(const QString& typed);
+    // Characters that reach the field although their key went elsewhere (the drop-down).
+    void TypeCharacters(const QString& characters);
+    // Undo and redo of the edit, which may give back a text longer than the typing limit.
+    void UndoWhole(bool redo);
+    bool ContextMenu(const QContextMenuEvent& event);
     // Alt combinations and F10 the field leaves to the program's shortcuts.
     bool SystemKey(int key, unsigned shift);
     void FocusLost(const QFocusEvent& event);
@@ -79,7 +93,7 @@ private:
     QPointer<QWidget> m_previousFocus;
     platform::Rect m_editRect;
     bool m_focused = false;
-    bool m_settingText = false;
+    bool m_loadingText = false;
 };
 
 }  // namespace bars

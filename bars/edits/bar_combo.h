@@ -37,6 +37,8 @@ public:
     virtual void DrawValue(platform::Canvas& canvas, const platform::Rect& rect, const TcbBarWinControl* control);
     virtual IComboDropDown* GetDropDownWindow();
     virtual void AfterDropDown() {}
+    // The text of an open field of the item changed, typed or set (after OnCurChange).
+    virtual void OpenFieldChanged(TcbBarWinControl&) {}
     virtual void CloseUp();
     // Opens the window at the screen point, fitted to the work area there.
     virtual void DropDown(platform::Point screen, const DropDownAnchor& anchor, TcbBarWinControl* control);

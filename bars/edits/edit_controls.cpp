@@ -222,6 +222,10 @@ bool TCustomcbBarComboControl::ControlKeyDown(int key, unsigned shift) {
     return TcbBarEditControl::ControlKeyDown(key, shift);
 }
 
+void TCustomcbBarComboControl::FieldChanged() {
+    if (TCustomcbBarCombo* combo = Combo()) combo->OpenFieldChanged(*this);
+}
+
 // ---- list combo -----------------------------------------------------------------------
 
 TcbBarComboControl::TcbBarComboControl(TcbBarItemLink& link) : TCustomcbBarComboControl(link) {}
@@ -232,7 +236,7 @@ void TcbBarComboControl::SetFocused(bool value) {
     TcbBarCustomCombo* combo = ListCombo();
     if (value && combo) m_currentIndex = combo->ItemIndex();
     TCustomcbBarComboControl::SetFocused(value);
-    if (value && combo && m_currentIndex >= 0) SetText(combo->Items()[static_cast<std::size_t>(m_currentIndex)]);
+    if (value && combo && m_currentIndex >= 0) LoadText(combo->Items()[static_cast<std::size_t>(m_currentIndex)]);
 }
 
 bool TcbBarComboControl::ControlKeyDown(int key, unsigned shift) {
@@ -268,7 +272,9 @@ void TcbBarComboControl::Commit() {
 }
 
 void TcbBarComboControl::FieldChanged() {
-    if (TcbBarCustomCombo* combo = ListCombo()) combo->SyncList(*this, GetText());
+    const auto alive = AliveToken();
+    TCustomcbBarComboControl::FieldChanged();
+    if (TcbBarCustomCombo* combo = ListCombo(); combo && *alive) combo->SyncList(*this, GetText());
 }
 
 // ---- registration ---------------------------------------------------------------------

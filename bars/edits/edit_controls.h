@@ -61,6 +61,7 @@ public:
 
 protected:
     bool ControlKeyDown(int key, unsigned shift) override;
+    void FieldChanged() override;
     platform::Rect ValueRect(const platform::Rect& box) const override;
     void DrawValue(platform::Canvas& canvas, const platform::Rect& rect) override;
 

@@ -168,7 +168,8 @@ void TcbBarDateNavigator::SetDropDownMode(bool value) {
     m_dropDownMode = value;
     if (value) {
         setParent(nullptr);
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                       Qt::X11BypassWindowManagerHint);
         setAttribute(Qt::WA_ShowWithoutActivating);
     }
     UpdateSize();
@@ -327,7 +328,7 @@ void TcbBarDateNavigator::StopTimer() {
 void TcbBarDateNavigator::LButtonDown(platform::Point p, bool doubleClick) {
     m_lastMouse = p;
     const Part part = PartAt(p);
-    if (m_dropDownMode && !doubleClick) {
+    if (m_dropDownMode) {
         if (part == Part::TodayButton || part == Part::ClearButton) {
             (part == Part::TodayButton ? m_todayPressed : m_clearPressed) = true;
             (part == Part::TodayButton ? m_todayOver : m_clearOver) = true;
@@ -337,8 +338,9 @@ void TcbBarDateNavigator::LButtonDown(platform::Point p, bool doubleClick) {
         }
         if (part == Part::ButtonStrip) return;
     }
+    // Only the day under the mouse waits for a single press: a quick second press on an
+    // arrow steps again.
     TcbBarCustomCalendar::LButtonDown(p, doubleClick);
-    if (doubleClick) return;
     switch (part) {
     case Part::MonthName: {
         const platform::Rect r = MonthNameRect();

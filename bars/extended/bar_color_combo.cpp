@@ -169,21 +169,22 @@ void TcbBarColorComboControl::Draw(platform::Canvas& canvas, const platform::Rec
         return;
     }
     TcbBarComboControl::Draw(canvas, {rect.left, rect.top, rect.right - width, rect.bottom}, place);
-    const platform::Colour face = platform::SystemColour(platform::COLOR_BTNFACE);
+    // The bar's own background: a rarely used entry of a personalized menu is lighter.
+    const platform::Colour background = Background();
     platform::Rect strip{rect.right - width, rect.top, rect.right, rect.bottom};
-    FrameRectIn(canvas, strip, face);
+    FrameRectIn(canvas, strip, background);
     strip = {strip.left, strip.top + 1, strip.right, strip.bottom - 1};
-    FrameRectIn(canvas, strip, face);
+    FrameRectIn(canvas, strip, background);
     m_customRect = {strip.left + 1, strip.top + 1, strip.right - 1, strip.bottom - 1};
     platform::Rect edge = m_customRect;
     if (IsSelected())
         platform::DrawEdge(canvas, edge, ClickHold() ? platform::BDR_SUNKENOUTER : platform::BDR_RAISEDINNER,
                            platform::BF_RECT);
     else
-        FrameRectIn(canvas, edge, face);
+        FrameRectIn(canvas, edge, background);
     const platform::Rect inner{m_customRect.left + 1, m_customRect.top + 1, m_customRect.right - 1,
                                m_customRect.bottom - 1};
-    canvas.FillSolidRect(inner, face);
+    canvas.FillSolidRect(inner, background);
     const int d = inner.Width() / 7;
     const int shift = ClickHold() ? 1 : 0;
     const auto dots = [&](int dx, int dy, platform::Colour colour) {

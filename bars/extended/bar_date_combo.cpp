@@ -4,6 +4,7 @@
 #include "bars/edits/edit_controls.h"
 #include "bars/extended/extended_dialogs.h"
 #include "bars/extended/extended_items.h"
+#include "bars/extended/extended_support.h"
 #include "bars/extended/item_glyphs.h"
 #include "bars/links/item_link.h"
 #include "bars/links/item_links.h"
@@ -73,13 +74,21 @@ void TcbBarDateCombo::DropDown(platform::Point screen, const DropDownAnchor& anc
     TcbBarDateNavigator& calendar = Calendar();
     calendar.SetShowToday(m_showTodayButton);
     calendar.SetShowClear(m_showClearButton);
+    calendar.SetCalendarFont(DropDownFontOf(control, BarManager()));
     m_dropControl = GuardedControl<TCustomcbBarComboControl>(dynamic_cast<TCustomcbBarComboControl*>(control));
     calendar.OnDateChosen = [this](TcbBarCustomCalendar&) { CalendarChose(); };
     // The calendar starts from the field's date as typed.
-    const std::string field = control && control->Focused() ? control->GetText() : Text();
-    const int date = TextToDate(field);
-    if (!(date == kNoDate && !field.empty())) calendar.SelectDate(date);
+    CalendarTakes(control && control->Focused() ? control->GetText() : Text());
     TCustomcbBarCombo::DropDown(screen, anchor, control);
+}
+
+void TcbBarDateCombo::OpenFieldChanged(TcbBarWinControl& control) {
+    if (m_calendar && m_calendar->IsShown() && m_dropControl.Get() == &control) CalendarTakes(control.GetText());
+}
+
+void TcbBarDateCombo::CalendarTakes(const std::string& field) {
+    const int date = TextToDate(field);
+    if (!(date == kNoDate && !field.empty())) Calendar().SelectDate(date);
 }
 
 void TcbBarDateCombo::CalendarChose() {

@@ -37,10 +37,14 @@ public:
     bool CheckKeyForDropDownWindow(int key, unsigned shift) override;
     IComboDropDown* GetDropDownWindow() override;
     void DropDown(platform::Point screen, const DropDownAnchor& anchor, TcbBarWinControl* control) override;
+    // The open calendar follows the date typed into the field that dropped it down.
+    void OpenFieldChanged(TcbBarWinControl& control) override;
     void DoClick() override;
 
 private:
     void CalendarChose();
+    // A text that reads as no date but is not empty leaves the calendar as it is.
+    void CalendarTakes(const std::string& field);
 
     int m_date;
     bool m_showTodayButton = true;

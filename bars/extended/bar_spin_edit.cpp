@@ -85,8 +85,11 @@ void TcbBarSpinEdit::SetValueType(TcbBarSpinEditValueType value) {
     SetIncrement(m_increment);
     SetMinValue(m_minValue);
     SetMaxValue(m_maxValue);
-    SetValue(remembered);
-    SetFieldValue(rememberedField);
+    // Written even when the number reads the same: "0.5" is no integer at all and reads as
+    // MinValue, 0, yet must become "0". An empty open field still counts as MinValue.
+    if (const std::string text = SpinDisplayText(Limited(remembered), Format()); text != Text()) SetText(text);
+    const std::string field = SpinDisplayText(Limited(rememberedField), Format());
+    if (const std::string shown = CurText(); !shown.empty() && field != shown) SetCurText(field);
 }
 
 void TcbBarSpinEdit::SetPrefix(const std::string& value) {
@@ -107,10 +110,10 @@ void TcbBarSpinEdit::Step(TcbBarSpinEditButton button) {
     if (OnButtonClick) OnButtonClick(*this, button);
 }
 
-bool TcbBarSpinEdit::AcceptsChar(char c) const {
-    if ((c >= '0' && c <= '9') || c == '\b') return true;
-    if (c == '-') return m_minValue < 0;
-    if (c == LocaleDecimalSeparator()) return ValueType() == svtFloat;
+bool TcbBarSpinEdit::AcceptsChar(char32_t c) const {
+    if ((c >= U'0' && c <= U'9') || c == U'\b') return true;
+    if (c == U'-') return m_minValue < 0;
+    if (c == static_cast<unsigned char>(LocaleDecimalSeparator())) return ValueType() == svtFloat;
     return false;
 }
 

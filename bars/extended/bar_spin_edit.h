@@ -42,8 +42,9 @@ public:
     void SetFieldValue(double value);
     // The buttons' step: the field's value plus or minus Increment, then OnButtonClick.
     void Step(TcbBarSpinEditButton button);
-    // Whether a typed character may go into the field.
-    bool AcceptsChar(char c) const;
+    // Whether a typed character may go into the field: ASCII digits, backspace, the minus
+    // sign below a negative minimum, the decimal separator of a float field.
+    bool AcceptsChar(char32_t c) const;
 
     ButtonClickEvent OnButtonClick;
 

@@ -27,6 +27,15 @@ platform::CanvasFont FontOf(const TcbBarItemControl& control) {
     return control.Manager() ? control.Manager()->Font() : platform::CanvasFont{};
 }
 
+platform::CanvasFont DropDownFontOf(const TcbBarItemControl* control, const TcbBarManager* manager) {
+    if (control && BarWindowOf(*control)) {
+        platform::CanvasFont font = FontOf(*control);
+        font.escapement = 0;
+        return font;
+    }
+    return manager ? manager->BarFont() : platform::CanvasFont{};
+}
+
 platform::Size TextSizeIn(const platform::CanvasFont& font, std::string_view text) {
     QImage scratch(1, 1, QImage::Format_RGB32);
     platform::Canvas canvas(scratch);

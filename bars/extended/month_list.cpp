@@ -12,7 +12,8 @@
 namespace bars {
 
 TAMonthListBox::TAMonthListBox(int shownMonth, int rowHeight, int width, const platform::CanvasFont& font)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::X11BypassWindowManagerHint),
       m_topMonth(AddMonths(FirstOfMonth(shownMonth), -kShownMonths / 2)),
       m_rowHeight(rowHeight),
       m_hot(kNoDate),

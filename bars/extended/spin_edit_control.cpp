@@ -56,25 +56,27 @@ void TcbBarSpinEditControl::Draw(platform::Canvas& canvas, const platform::Rect&
     m_buttonsRect = layout.shown ? layout.buttons : platform::Rect{};
     TcbBarEditControl::Draw(canvas, layout.field, place);
     if (!layout.shown) return;
-    const platform::Colour face = SystemColour(platform::COLOR_BTNFACE);
-    canvas.FillSolidRect({layout.strip.left, layout.strip.top, layout.strip.left + 1, layout.strip.bottom}, face);
-    canvas.FillSolidRect({layout.strip.right - 1, layout.strip.top, layout.strip.right, layout.strip.bottom}, face);
+    // The bar's own background: a rarely used entry of a personalized menu is lighter.
+    const platform::Colour background = Background();
+    const platform::Rect& strip = layout.strip;
+    canvas.FillSolidRect({strip.left, strip.top, strip.left + 1, strip.bottom}, background);
+    canvas.FillSolidRect({strip.right - 1, strip.top, strip.right, strip.bottom}, background);
     DrawButton(canvas, layout.up, layout.a, layout.arrowWidth, true);
     DrawButton(canvas, layout.down, layout.a, layout.arrowWidth, false);
 }
 
 void TcbBarSpinEditControl::DrawButton(platform::Canvas& canvas, const platform::Rect& button, int a, int arrowWidth,
                                        bool up) {
-    const platform::Colour face = SystemColour(platform::COLOR_BTNFACE);
+    const platform::Colour background = Background();
     const bool pressed = m_pressed == (up ? sbUp : sbDown) && m_shownPressed;
     platform::Rect inner = button;
     if (IsSelected())
         platform::DrawEdge(canvas, inner, pressed ? platform::BDR_SUNKENOUTER : platform::BDR_RAISEDINNER,
                            platform::BF_RECT);
     else
-        FrameRectIn(canvas, inner, face);
+        FrameRectIn(canvas, inner, background);
     const platform::Rect filled{button.left + 1, button.top + 1, button.right - 1, button.bottom - 1};
-    canvas.FillSolidRect(filled, face);
+    canvas.FillSolidRect(filled, background);
     platform::Point origin = SpinArrowOrigin(filled, a, up);
     if (pressed) origin = {origin.x + 1, origin.y + 1};
     const auto arrow = [&](platform::Point at, platform::Colour colour) {
@@ -179,7 +181,7 @@ bool TcbBarSpinEditControl::ControlKeyDown(int key, unsigned shift) {
     return TcbBarEditControl::ControlKeyDown(key, shift);
 }
 
-bool TcbBarSpinEditControl::ControlKeyPress(char c) {
+bool TcbBarSpinEditControl::ControlKeyPress(char32_t c) {
     const TcbBarSpinEdit* spin = SpinEdit();
     return !spin || spin->AcceptsChar(c);
 }

@@ -40,7 +40,7 @@ public:
 
 protected:
     bool ControlKeyDown(int key, unsigned shift) override;
-    bool ControlKeyPress(char c) override;
+    bool ControlKeyPress(char32_t c) override;
 
 private:
     void DrawButton(platform::Canvas& canvas, const platform::Rect& button, int a, int arrowWidth, bool up);

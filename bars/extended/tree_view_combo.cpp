@@ -2,6 +2,7 @@
 
 #include "bars/controls/win_control.h"
 #include "bars/extended/extended_dialogs.h"
+#include "bars/extended/extended_support.h"
 #include "bars/extended/item_glyphs.h"
 #include "bars/links/item_link.h"
 #include "bars/links/item_links.h"
@@ -200,10 +201,7 @@ void TcbBarTreeView::Key(int key, unsigned shift) {
         Choose();
         return;
     }
-    if ((key >= platform::VK_A && key <= platform::VK_Z) || (key >= platform::VK_0 && key <= platform::VK_9)) {
-        keyboardSearch(QString(QChar(key)));
-        return;
-    }
+    // A letter or a digit moves nothing here: its character is typed into the field.
     static constexpr std::pair<int, ::Qt::Key> kTreeKeys[] = {
         {platform::VK_LEFT, ::Qt::Key_Left},       {platform::VK_RIGHT, ::Qt::Key_Right},
         {platform::VK_UP, ::Qt::Key_Up},           {platform::VK_DOWN, ::Qt::Key_Down},
@@ -350,12 +348,7 @@ void TcbBarTreeViewCombo::DropDown(platform::Point screen, const DropDownAnchor&
     m_dropControl = GuardedControl<TCustomcbBarComboControl>(dynamic_cast<TCustomcbBarComboControl*>(control));
     m_tree->SetDropDownMode(true);
     SortIfWanted();
-    if (BarManager()) {
-        const platform::CanvasFont& font = BarManager()->BarFont();
-        QFont qfont(QString::fromStdString(font.name));
-        qfont.setPointSize(std::max(1, font.size));
-        m_tree->setFont(qfont);
-    }
+    m_tree->setFont(platform::QtFontOf(DropDownFontOf(control, BarManager())));
     if (m_fullExpand) m_tree->expandAll();
     const std::string field = control && control->Focused() ? control->GetText() : Text();
     if (field != Text())

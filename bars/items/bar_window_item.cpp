@@ -53,7 +53,7 @@ void TcbBarWindowItem::KeyDown(int& key, unsigned shift) {
     }
 }
 
-void TcbBarWindowItem::KeyPress(char& key) {
+void TcbBarWindowItem::KeyPress(char32_t& key) {
     if (OnKeyPress) {
         OnKeyPress(*this, key);
     }

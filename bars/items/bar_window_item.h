@@ -13,7 +13,8 @@ class TcbBarWinControl;
 class TcbBarWindowItem : public TcbBarItem {
 public:
     using KeyEvent = std::function<void(TcbBarWindowItem& item, int& key, unsigned shift)>;
-    using KeyPressEvent = std::function<void(TcbBarWindowItem& item, char& key)>;
+    // A typed character, whatever its script; 8 is backspace.
+    using KeyPressEvent = std::function<void(TcbBarWindowItem& item, char32_t& key)>;
 
     TcbBarWindowItem(TcbBarManager* manager, QWidget* owner);
 
@@ -35,7 +36,7 @@ public:
     void DoEnter();
     void DoExit();
     void KeyDown(int& key, unsigned shift);
-    void KeyPress(char& key);
+    void KeyPress(char32_t& key);
     void KeyUp(int& key, unsigned shift);
 
     platform::NotifyEvent OnChange;

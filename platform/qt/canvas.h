@@ -54,6 +54,9 @@ struct CanvasFont {
     bool operator==(const CanvasFont&) const = default;
 };
 
+// The Qt font a canvas draws a font with (for widgets that show text in it themselves).
+QFont QtFontOf(const CanvasFont& font);
+
 // Pixel-exact drawing on a 32-bit image, with the platform's conventions: a filled
 // rectangle (l, t, r, b) covers l..r-1 x t..b-1, a line leaves out its end point, nothing
 // is anti-aliased but text, and everything clips silently at the image's edges.

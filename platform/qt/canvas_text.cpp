@@ -62,22 +62,26 @@ void Canvas::SetFontStyle(unsigned style) {
     m_qfont.reset();
 }
 
-const QFont& Canvas::QtFont() const {
-    if (m_qfont) return *m_qfont;
-    QFont font(QString::fromStdString(MappedFace(m_font.name)));
+QFont QtFontOf(const CanvasFont& canvasFont) {
+    QFont font(QString::fromStdString(MappedFace(canvasFont.name)));
     // Faces of the original platform are missing here; fall back to a sans-serif face.
     font.setStyleHint(QFont::SansSerif);
-    if (!m_font.antialiased) font.setStyleStrategy(QFont::NoAntialias);
-    if (m_font.height < 0)
-        font.setPixelSize(std::clamp(-m_font.height, 1, kMaxFontPixels));
-    else if (m_font.height > 0)
-        font.setPixelSize(PixelSizeForCell(font, m_font.height));
+    if (!canvasFont.antialiased) font.setStyleStrategy(QFont::NoAntialias);
+    if (canvasFont.height < 0)
+        font.setPixelSize(std::clamp(-canvasFont.height, 1, kMaxFontPixels));
+    else if (canvasFont.height > 0)
+        font.setPixelSize(PixelSizeForCell(font, canvasFont.height));
     else
-        font.setPixelSize(PointsToPixels(m_font.size));
-    font.setBold((m_font.style & kFontBold) != 0);
-    font.setItalic((m_font.style & kFontItalic) != 0);
-    font.setUnderline((m_font.style & kFontUnderline) != 0);
-    return m_qfont.emplace(font);
+        font.setPixelSize(PointsToPixels(canvasFont.size));
+    font.setBold((canvasFont.style & kFontBold) != 0);
+    font.setItalic((canvasFont.style & kFontItalic) != 0);
+    font.setUnderline((canvasFont.style & kFontUnderline) != 0);
+    return font;
+}
+
+const QFont& Canvas::QtFont() const {
+    if (m_qfont) return *m_qfont;
+    return m_qfont.emplace(QtFontOf(m_font));
 }
 
 Size Canvas::TextExtent(std::string_view text) const {

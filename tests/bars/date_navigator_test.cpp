@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <limits>
@@ -128,6 +130,28 @@ TEST_F(NavigatorTest, AHeldArrowRepeatsEvery170Milliseconds) {
     EXPECT_EQ(nav.SelStart(), D(2026, 3, 2)) << "stepping the month keeps the selection";
 }
 
+TEST_F(NavigatorTest, AQuickSecondPressOnAnArrowStepsAgain) {
+    ShowMonth(2026, 3, D(2026, 3, 2));
+    const auto click = [this](const platform::Rect& arrow, QEvent::Type press) {
+        const QPointF at((arrow.left + arrow.right) / 2 + kDropDownInset,
+                         (arrow.top + arrow.bottom) / 2 + kDropDownInset);
+        const QPointF global = nav.mapToGlobal(at);
+        QMouseEvent down(press, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&nav, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&nav, &up);
+    };
+    click(nav.RightArrowRect(), QEvent::MouseButtonPress);
+    click(nav.RightArrowRect(), QEvent::MouseButtonDblClick);
+    EXPECT_EQ(Shown(), (CalendarDay{2026, 5, 1}));
+    click(nav.LeftArrowRect(), QEvent::MouseButtonPress);
+    click(nav.LeftArrowRect(), QEvent::MouseButtonDblClick);
+    EXPECT_EQ(Shown(), (CalendarDay{2026, 3, 1}));
+    EXPECT_FALSE(nav.ArrowTimerRunning());
+    EXPECT_EQ(nav.SelStart(), D(2026, 3, 2));
+    EXPECT_EQ(chosen, 0);
+}
+
 TEST_F(NavigatorTest, HiddenButtonsLeaveNoStrip) {
     const int withStrip = nav.WantedSize().height;
     nav.SetShowToday(false);
@@ -177,6 +201,17 @@ TEST(NavigatorFrame, TheDropDownHasADialogFrameAroundItsBorder) {
     EXPECT_EQ(pixel(w - 2, h - 2), SystemColour(platform::COLOR_BTNSHADOW));
     EXPECT_EQ(pixel(frame - 1, h / 2), SystemColour(platform::COLOR_BTNFACE));
     EXPECT_EQ(pixel(frame, frame), SystemColour(platform::COLOR_BTNSHADOW)) << "the border inside it";
+}
+
+TEST_F(NavigatorTest, TheDropDownAndItsMonthListAreTopMostToolWindowsLikeEveryDropDown) {
+    const Qt::WindowFlags wanted = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                                   Qt::X11BypassWindowManagerHint;
+    EXPECT_EQ(nav.windowFlags() & wanted, wanted);
+    const platform::Rect name = nav.MonthNameRect();
+    nav.LButtonDown({(name.left + name.right) / 2, (name.top + name.bottom) / 2}, false);
+    ASSERT_NE(nav.MonthList(), nullptr);
+    EXPECT_EQ(nav.MonthList()->windowFlags() & wanted, wanted);
+    nav.CancelTracking();
 }
 
 TEST(DialogCalendar, ADoubleClickOnADayIsTheDialogsOk) {

@@ -3,7 +3,10 @@
 #include "bars/controls/win_control.h"
 #include "bars/customize/drop_position.h"
 #include "bars/edits/bar_edit.h"
+#include "bars/extended/bar_color_combo.h"
+#include "bars/extended/bar_spin_edit.h"
 #include "bars/extended/bar_static.h"
+#include "bars/extended/spin_edit_control.h"
 #include "bars/popups/bar_hints.h"
 #include "bars/popups/hint_window.h"
 #include "platform/core/action.h"
@@ -672,14 +675,20 @@ TEST_F(MenusTest, RarelyUsedFieldsAndStaticTextsTakeTheLighterShadeOfTheirMenu) 
     auto& find = NewItem<TcbBarEdit>("edFind");
     find.SetCaption("Find");
     Link(file.ItemLinks(), find);
-    for (int i = 1; i < 3; ++i) file.ItemLinks().Items(i)->SetMostRecentlyUsed(false);
+    auto& spin = NewItem<TcbBarSpinEdit>("seSize");
+    spin.SetWidth(60);
+    Link(file.ItemLinks(), spin);
+    auto& colour = NewItem<TcbBarColorCombo>("ccInk");
+    colour.SetShowCustomColorButton(true);
+    Link(file.ItemLinks(), colour);
+    for (int i = 1; i < 5; ++i) file.ItemLinks().Items(i)->SetMostRecentlyUsed(false);
     Link(MenuBar().ItemLinks(), file);
     ShowMenuBar();
     ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
     Press(VK_DOWN, {platform::VK_CONTROL});
     TcbBarSubMenuControl* menu = MenuOf(file);
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(file.ItemLinks().ShownLinks().size(), 3u);
+    ASSERT_EQ(file.ItemLinks().ShownLinks().size(), 5u);
     menu->Repaint();
     QImage surface = menu->Surface();
     platform::Canvas canvas(surface);
@@ -691,6 +700,18 @@ TEST_F(MenusTest, RarelyUsedFieldsAndStaticTextsTakeTheLighterShadeOfTheirMenu) 
     const int middle = (value.top + value.bottom) / 2;
     EXPECT_EQ(at(value.left - 2, middle), rare) << "the box's frame";
     EXPECT_EQ(at(value.left - 1, middle), rare) << "the frame inside it";
+    // The spin buttons' outer columns, frames and fills, and the custom-colour button's.
+    const platform::Rect buttons = dynamic_cast<TcbBarSpinEditControl&>(*ControlAt(file.ItemLinks(), 3)).ButtonsRect();
+    ASSERT_GT(buttons.Width(), 0);
+    for (const platform::Point p : {platform::Point{buttons.left - 1, buttons.top + 2}, {buttons.right, buttons.top},
+                                    {buttons.left, buttons.top + 2}, {buttons.left + 1, buttons.bottom - 2}})
+        EXPECT_EQ(at(p.x, p.y), rare) << "spin buttons at " << p.x - buttons.left << "," << p.y - buttons.top;
+    const auto& colourControl = dynamic_cast<TcbBarColorComboControl&>(*ControlAt(file.ItemLinks(), 4));
+    const platform::Rect custom = colourControl.CustomButtonRect();
+    ASSERT_GT(custom.Width(), 0);
+    for (const platform::Point p : {platform::Point{custom.left - 1, custom.top - 1}, {custom.left, custom.top},
+                                    {custom.left + 1, custom.top + 1}})
+        EXPECT_EQ(at(p.x, p.y), rare) << "custom-colour button at " << p.x - custom.left << "," << p.y - custom.top;
 }
 
 TEST_F(MenusTest, AnExpandingMenuOfAnotherManagersSubItemAnimatesAsTheMenuBarsManagerSays) {

@@ -109,6 +109,16 @@ TEST_F(SpinEditRules, SwitchingToIntegersMakesValueAndIncrementWhole) {
     EXPECT_EQ(spin.Increment(), 1);
 }
 
+TEST_F(SpinEditRules, SwitchingAHalfToIntegersLeavesItsWholeNumberThoughItReadsAsTheMinimum) {
+    for (const char* half : {"0.5", "-0.5"}) {
+        spin.SetValueType(svtFloat);
+        spin.SetText(half);
+        ASSERT_EQ(spin.Text(), half);
+        spin.SetValueType(svtInteger);
+        EXPECT_EQ(spin.Text(), "0") << half;
+    }
+}
+
 TEST_F(SpinEditRules, AMaximumBelowTheMinimumLowersIt) {
     spin.SetMinValue(5);
     spin.SetMaxValue(20);
@@ -196,6 +206,19 @@ TEST_F(SpinEditWindow, AnEmptyOpenFieldCountsAsMinValue) {
     spin->Step(sbUp);
     EXPECT_EQ(control->GetText(), "6");
     EXPECT_EQ(spin->Text(), "9");  // not committed yet
+}
+
+TEST_F(SpinEditWindow, SwitchingToIntegersMakesTheOpenFieldWholeAndLeavesAnEmptyOneEmpty) {
+    spin->SetValueType(svtFloat);
+    control->Click(false);
+    ASSERT_TRUE(control->Focused());
+    control->SetText("0.5");
+    spin->SetValueType(svtInteger);
+    EXPECT_EQ(control->GetText(), "0");
+    spin->SetValueType(svtFloat);
+    control->SetText("");
+    spin->SetValueType(svtInteger);
+    EXPECT_EQ(control->GetText(), "");
 }
 
 TEST_F(SpinEditWindow, ArrowsPointAwayFromTheMiddleRow) {

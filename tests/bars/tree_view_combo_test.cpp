@@ -411,14 +411,20 @@ TEST_F(TreeFieldTest, TheOpenFieldHandsEveryKeyButEscEnterAndTabToTheTree) {
     EXPECT_EQ(control->GetText(), "Apple") << "the field shows the selected node";
     Press(Qt::Key_End);
     EXPECT_EQ(Current(), "Berries");
-    Press(Qt::Key_Home);
-    Press(Qt::Key_B, "b");
+    Press(Qt::Key_Up);
     EXPECT_EQ(Current(), "Bread");
-    EXPECT_EQ(control->GetText(), "Bread");
+    // A letter's key goes to the tree, which does nothing with it; its character is typed
+    // into the field, over the node's text.
+    Press(Qt::Key_B, "b");
+    Press(Qt::Key_R, "r");
+    EXPECT_EQ(Current(), "Bread");
+    EXPECT_EQ(control->GetText(), "br");
     for (int key : {platform::VK_ESCAPE, platform::VK_RETURN, platform::VK_TAB})
         EXPECT_FALSE(combo->CheckKeyForDropDownWindow(key, 0));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(control->GetText(), "Pear") << "the next node chosen by keys writes its text";
     Press(Qt::Key_Return);
-    EXPECT_EQ(combo->Text(), "Bread");
+    EXPECT_EQ(combo->Text(), "Pear");
     EXPECT_FALSE(combo->Tree().IsShown());
 }
 
