@@ -354,7 +354,12 @@ void TcbBarSubMenuControl::Release() {
     StopAnimation();
     StopScroll(false);
     StopExpandTimer();
-    if (TcbBarSubMenuControl* child = ChildMenu()) child->Release();
+    // A sub-menu closing with its menu leaves the chain to whoever closes that menu: the bar
+    // moving on to its next menu keeps its keyboard mode.
+    if (TcbBarSubMenuControl* child = ChildMenu()) {
+        child->SetOpeningControl(nullptr);
+        child->Release();
+    }
     TcbBarItemControl* opener = m_recreating ? nullptr : OpeningControl();
     if (!m_recreating) {
         SetActive(false);
@@ -711,7 +716,8 @@ bool TcbBarSubMenuControl::KeyDown(int key) {
         }
         return true;
     case platform::VK_RIGHT: {
-        if (auto* sub = dynamic_cast<TcbBarSubItemControl*>(selected); sub && sub->GetEnabled()) {
+        // A sub item takes Enter, which opens its menu, or does nothing when it is disabled.
+        if (auto* sub = dynamic_cast<TcbBarSubItemControl*>(selected)) {
             sub->Click(false);
             return true;
         }

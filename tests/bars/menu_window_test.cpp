@@ -339,6 +339,40 @@ TEST_F(SubMenuTest, RightOpensTheSubMenuAndLeftClosesIt) {
     EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), menu);
 }
 
+TEST_F(SubMenuTest, RightInASubMenuOpensTheNextMenuOfTheBarWhichKeepsTheKeys) {
+    menu->SelectControl(Entry(3));
+    Press(platform::VK_RIGHT);
+    ASSERT_NE(MenuOf(*recent), nullptr);
+    Press(platform::VK_RIGHT);
+    EXPECT_EQ(MenuOf(*recent), nullptr);
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    ASSERT_NE(MenuOf(*edit), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), MenuOf(*edit));
+    Press(VK_DOWN);
+    EXPECT_EQ(MenuOf(*edit)->SelectedControl(), ControlAt(edit->ItemLinks(), 1));
+}
+
+TEST_F(SubMenuTest, TheMouseOnAnotherTitleWhileASubMenuIsOpenSwitchesMenus) {
+    menu->SelectControl(Entry(3));
+    Press(platform::VK_RIGHT);
+    ASSERT_NE(MenuOf(*recent), nullptr);
+    WindowOf(MenuBar()).MouseMove(CentreOf(MenuBar(), 1));
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    ASSERT_NE(MenuOf(*edit), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), MenuOf(*edit));
+}
+
+TEST_F(SubMenuTest, RightOnADisabledSubItemLeavesTheMenuAsItIs) {
+    recent->SetEnabled(false);
+    menu->SelectControl(Entry(3));
+    Press(platform::VK_RIGHT);
+    EXPECT_EQ(MenuOf(*recent), nullptr);
+    EXPECT_EQ(MenuOf(*file), menu);
+    EXPECT_EQ(MenuOf(*edit), nullptr);
+    EXPECT_EQ(menu->SelectedControl(), Entry(3));
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), menu);
+}
+
 TEST_F(SubMenuTest, ACommandInASubMenuClosesTheWholeChain) {
     int clicks = 0;
     recent->ItemLinks().Items(1)->Item()->OnClick = [&](platform::Component*) { ++clicks; };

@@ -1,0 +1,48 @@
+# Helpers for cases that drive the toolbar framework's gallery (source after harness.sh).
+#
+#   gallery_start ARG...      display, window manager and the gallery with these options
+#                             (no layout file); its form is then $GALLERY, with the keyboard
+#   gallery_popups            "id x y width height" of each window shown since the start
+#                             that is not the form: menus, drop-downs, lists
+#   gallery_popup_count N     whether exactly N such windows show (for e2e_poll)
+#   gallery_shot_of ID NAME   that window into $E2E_DIR/NAME.png (ImageMagick)
+
+GALLERY=
+gallery_known=
+
+gallery_start() {
+  e2e_start
+  e2e_launch_tool corvanet-bars-gallery --layout "" "$@"
+  e2e_wait_window '^Corvanet bars gallery$'
+  GALLERY=$E2E_WINDOW
+  e2e_wait_active "$GALLERY"
+  # The floating bars are there from the start: only what opens later counts.
+  gallery_known=$(gallery_shown_windows | awk '{print $1}' | tr '\n' ' ')
+}
+
+# The program's top-level windows that are on the screen, with their places.
+gallery_shown_windows() {
+  local id info
+  for id in $(xwininfo -root -children | awk '/"corvanet-bars-gallery"/ {print $1}'); do
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q 'IsViewable' <<<"$info" || continue
+    echo "$id $(awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+                        /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x+0, y+0, w+0, h+0}' <<<"$info")"
+  done
+}
+
+gallery_popups() {
+  local line
+  gallery_shown_windows | while read -r line; do
+    case " $gallery_known " in *" ${line%% *} "*) ;; *) echo "$line" ;; esac
+  done
+}
+
+gallery_popup_count() { [ "$(gallery_popups | wc -l)" -eq "$1" ]; }
+
+gallery_shot_of() {
+  local id x y w h
+  read -r id x y w h <<<"$(gallery_popups | awk -v id="$1" '$1 == id')"
+  [ -n "$id" ] || return 1
+  import -window root -crop "${w}x${h}+$x+$y" +repage "$E2E_DIR/$2.png"
+}
