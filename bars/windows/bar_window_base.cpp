@@ -369,7 +369,9 @@ void TCustomcbBarControl::LButtonDown(platform::Point p) {
     // A window the press opened (a combo's list) may have taken the mouse to follow the press.
     const platform::WindowHandle holder = platform::GetCapture();
     const bool takenElsewhere = holder != platform::kNoWindow && holder != Handle();
-    if (!IsMenu() && !(button && button->DroppedDown()) && !control->IsSubItemControl() && !takenElsewhere) {
+    // Only a button is held: a field works on with the press (its text, its arrow, its spin
+    // buttons), and a release closing the chain would close the more-buttons drop-down under it.
+    if (!IsMenu() && button && !button->DroppedDown() && !takenElsewhere) {
         m_pressedControl = control;
         m_pressedIn = true;
         platform::SetCapture(Handle());

@@ -219,6 +219,27 @@ TEST_F(MenuWindowTest, AFieldOpenInAMenuHearsWhatIsTypedIntoTheFormThatKeepsTheF
     EXPECT_EQ(find.Text(), "ab") << "once the field closed, the form has its keys again";
 }
 
+// The press takes the keys from the field, which closes the menu and its control with it,
+// while the field's edit window is still hearing that it lost them.
+TEST_F(MenuWindowTest, APressOnAFloatingBarWhileAFieldInAMenuIsOpenClosesTheMenu) {
+    TcbBar& tools = ShowFloating("Tools", 2, 300, 300, 60);
+    auto& find = NewItem<TcbBarEdit>("edFind");
+    ASSERT_NE(OpenFieldInFile(find), nullptr);
+    struct Filter {
+        Filter() { platform::InputEventFilter::Acquire(); }
+        ~Filter() { platform::InputEventFilter::Release(); }
+    } filter;
+    TcbBarControl& floating = WindowOf(tools);
+    const QPoint at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, floating.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(floating.windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, floating.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(floating.windowHandle(), &release);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), nullptr);
+}
+
 TEST_F(MenuWindowTest, RightAndLeftMoveToTheNeighbouringMenus) {
     OpenFile();
     Press(platform::VK_RIGHT);

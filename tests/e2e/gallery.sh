@@ -3,7 +3,7 @@
 #   gallery_start ARG...      display, window manager and the gallery with these options
 #                             (no layout file); its form is then $GALLERY, with the keyboard
 #   gallery_popups            "id x y width height" of each window shown since the start
-#                             that is not the form: menus, drop-downs, lists
+#                             that is not the form: menus, drop-downs, lists (no hints)
 #   gallery_popup_count N     whether exactly N such windows show (for e2e_poll)
 #   gallery_shot_of ID NAME   that window into $E2E_DIR/NAME.png (ImageMagick)
 
@@ -32,9 +32,12 @@ gallery_shown_windows() {
 }
 
 gallery_popups() {
-  local line
-  gallery_shown_windows | while read -r line; do
-    case " $gallery_known " in *" ${line%% *} "*) ;; *) echo "$line" ;; esac
+  local id x y w h
+  gallery_shown_windows | while read -r id x y w h; do
+    case " $gallery_known " in *" $id "*) continue ;; esac
+    # A hint that comes up under the resting mouse is no pop-up: it belongs to no shown window.
+    e2e_is_shown "$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ {print $NF}')" || continue
+    echo "$id $x $y $w $h"
   done
 }
 
