@@ -350,7 +350,8 @@ void TCustomcbBarControl::LButtonDown(platform::Point p) {
             if (!IsLive(this)) return;
             control->Repaint();
         }
-        HotTrack(control);
+        // A press between the entries leaves the selection, and what it dropped down, alone.
+        if (control || !InClient(p)) HotTrack(control);
         if (control) ArmDesignDrag(*this, p, *control);
         return;
     }
@@ -498,9 +499,13 @@ void SetSelectionMoveHandler(SelectionMoveHandler handler) { SelectionMoveSlot()
 void TCustomcbBarControl::mousePressEvent(QMouseEvent* event) {
     if (Dropped(this)) return;
     if (event->button() == Qt::RightButton && IsCustomizing()) {
+        // What the selected control dropped down closes: the pop-up takes its place.
+        if (m_selected && m_selected->IsActive()) m_selected->Deactivate(true);
+        if (!IsLive(this)) return;
         TcbBarItemControl* control = ItemAtPos(WindowToClient(platform::EventPoint(*event)));
         if (!control || !CustomizingPopupHandler()) return;
-        HotTrack(control);
+        if (control == m_selected) control->Repaint();
+        SelectControl(control);
         const QPoint screen = event->globalPosition().toPoint();
         CustomizingPopupHandler()(control->Link(), {screen.x(), screen.y()});
         return;

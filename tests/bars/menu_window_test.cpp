@@ -240,6 +240,47 @@ TEST_F(MenuWindowTest, APressOnAFloatingBarWhileAFieldInAMenuIsOpenClosesTheMenu
     EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), nullptr);
 }
 
+// The press keeps the selected entry and the sub-menu it opened; so does a press in the menu
+// bar's empty part for the open menu of its selected title.
+TEST_F(MenuWindowTest, WhileCustomizingAPressOnNoEntryLeavesTheMenusOpen) {
+    auto& recent = NewSubItem("Recent", "&Recent", 2);
+    Link(file->ItemLinks(), recent);
+    manager->SetCustomizing(true);
+    TcbBarSubMenuControl* menu = OpenFile();
+    ASSERT_NE(menu, nullptr);
+    ClickAt(*menu, Centre(file->ItemLinks(), 3));
+    ASSERT_NE(MenuOf(recent), nullptr);
+    const platform::Rect third = file->ItemLinks().Items(2)->ItemRect();
+    // The group line above the third entry.
+    const platform::Point gap{(third.left + third.right) / 2, third.top - 5};
+    ASSERT_EQ(menu->ItemAtPos(gap), nullptr);
+    ClickAt(*menu, gap);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), menu);
+    EXPECT_NE(MenuOf(recent), nullptr);
+    EXPECT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 3));
+    TcbBarControl& bar = WindowOf(MenuBar());
+    const platform::Point empty{bar.ClientRect().right - 3, 3};
+    ASSERT_EQ(bar.ItemAtPos(empty), nullptr);
+    ClickAt(bar, empty);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), menu);
+
+    // A right press on the title closes its menu under the title's customizing pop-up.
+    std::vector<TcbBarItemLink*> popups;
+    SetCustomizingPopupHandler([&](TcbBarItemLink& link, platform::Point) { popups.push_back(&link); });
+    const platform::Point title = bar.ClientToScreenPoint(CentreOf(MenuBar(), 0));
+    const QPointF local = bar.mapFromGlobal(QPointF(title.x, title.y));
+    QMouseEvent right(QEvent::MouseButtonPress, local, QPointF(title.x, title.y), Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(&bar, &right);
+    SetCustomizingPopupHandler(nullptr);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    EXPECT_EQ(popups, std::vector<TcbBarItemLink*>{MenuBar().ItemLinks().Items(0)});
+    EXPECT_EQ(bar.SelectedControl(), ControlAt(MenuBar().ItemLinks(), 0));
+    manager->SetCustomizing(false);
+}
+
 TEST_F(MenuWindowTest, RightAndLeftMoveToTheNeighbouringMenus) {
     OpenFile();
     Press(platform::VK_RIGHT);
