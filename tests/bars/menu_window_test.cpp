@@ -738,9 +738,15 @@ TEST_F(MenusTest, RarelyUsedFieldsAndStaticTextsTakeTheLighterShadeOfTheirMenu) 
     EXPECT_EQ(at(value.left - 1, middle), rare) << "the frame inside it";
 }
 
-TEST_F(MenusTest, AnExpandingMenuOfAnotherManagersSubItemAnimatesAsTheMenuBarsManagerSays) {
+// Opened through a link on this manager's menu bar, the sub item of a personalized manager
+// opens a menu of this manager: all its entries at once, no expand row, this manager's
+// animation.
+TEST_F(MenusTest, AMenuOfAnotherManagersSubItemIsAWindowOfTheManagerOfItsLink) {
     QWidget otherForm;
     auto* other = new TcbBarManager(&otherForm);
+    other->SetStyle(bmsEnhanced);
+    other->SetMenusShowRecentItemsFirst(true);
+    other->SetMenuAnimations(maNone);
     auto& sub = other->CreateItem<TcbBarSubItem>("Other");
     for (int i = 0; i < 4; ++i) {
         sub.ItemLinks().Add().SetItem(&other->CreateItem<TcbBarButton>("other" + std::to_string(i)));
@@ -752,10 +758,11 @@ TEST_F(MenusTest, AnExpandingMenuOfAnotherManagersSubItemAnimatesAsTheMenuBarsMa
     ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
     TcbBarSubMenuControl* menu = MenuOf(sub);
     ASSERT_NE(menu, nullptr);
-    menu->StopAnimation();
-    Press(VK_DOWN, {platform::VK_CONTROL});
-    EXPECT_EQ(sub.ItemLinks().ShownLinks().size(), 4u);
+    EXPECT_EQ(&menu->Manager(), manager);
     EXPECT_TRUE(menu->IsAnimating());
+    menu->StopAnimation();
+    EXPECT_EQ(sub.ItemLinks().ShownLinks().size(), 4u);
+    EXPECT_FALSE(menu->HasExpandRow());
     menu->CloseAll();
     FlushDeletes();
 }
