@@ -510,6 +510,8 @@ void TcbBarSubMenuControl::SetMarkState(int state) {
     TCustomcbBarControl::SetMarkState(state);
     if (state == 2) {
         Expand();
+        // The row's hint has nothing left to tell.
+        if (!Manager().ShowFullMenusAfterDelay()) BarHints::Instance().Hide();
         return;
     }
     Repaint();

@@ -669,6 +669,19 @@ TEST_F(PersonalizedMenuTest, WithoutTheDelayedExpansionTheRowHintsAtCtrlDownInst
     EXPECT_FALSE(BarHints::Instance().IsShown());
 }
 
+TEST_F(PersonalizedMenuTest, AClickOnTheExpandRowExpandsTheMenuAndTakesItsHintAway) {
+    manager->SetShowFullMenusAfterDelay(false);
+    const platform::Rect row = menu->ExpandButtonRect();
+    const platform::Point centre{(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+    menu->MouseMove(centre);
+    timers.Advance(BarHints::kShowDelayMs);
+    ASSERT_TRUE(BarHints::Instance().IsShown());
+    menu->LButtonDown(centre);
+    menu->LButtonUp(centre);
+    EXPECT_EQ(file->ItemLinks().ShownLinks().size(), 4u);
+    EXPECT_FALSE(BarHints::Instance().IsShown());
+}
+
 TEST_F(PersonalizedMenuTest, NothingIsDroppedOnTheExpandRow) {
     const platform::Rect row = menu->ExpandButtonRect();
     EXPECT_EQ(GetDropPosition(*menu, {row.left + 4, row.top - 2}), DropPosition{});
