@@ -6,6 +6,8 @@
 #                             that is not the form: menus, drop-downs, lists (no hints)
 #   gallery_popup_count N     whether exactly N such windows show (for e2e_poll)
 #   gallery_shot_of ID NAME   that window into $E2E_DIR/NAME.png (ImageMagick)
+#   gallery_settled_shot ID NAME
+#                             the same, once the window shows the same twice in a row
 
 GALLERY=
 gallery_known=
@@ -48,4 +50,9 @@ gallery_shot_of() {
   read -r id x y w h <<<"$(gallery_popups | awk -v id="$1" '$1 == id')"
   [ -n "$id" ] || return 1
   import -window root -crop "${w}x${h}+$x+$y" +repage "$E2E_DIR/$2.png"
+}
+
+gallery_settled_shot() { e2e_poll gallery_shows_settled "$1" "$2" || e2e_fail "window $1 never settled"; }
+gallery_shows_settled() {
+  gallery_shot_of "$1" "$2" && sleep 0.1 && gallery_shot_of "$1" settle && e2e_same_shots "$2" settle
 }

@@ -23,7 +23,7 @@ e2e_key Right
 e2e_poll one_popup_right_of "$edit_x" || e2e_fail "Right in Edit > More did not open the Options menu"
 options=$(gallery_popups | awk '{print $1}')
 e2e_shot options
-gallery_shot_of "$options" before
+gallery_settled_shot "$options" before
 e2e_key Down
 e2e_poll popup_changed "$options" before || e2e_fail "Down does nothing in the Options menu"
 e2e_key Escape

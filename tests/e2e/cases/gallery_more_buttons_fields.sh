@@ -22,7 +22,7 @@ changed() { gallery_shot_of "$1" now && ! e2e_same_shots now "$2"; }
 click_at --window "$GALLERY" $fields_mark
 e2e_poll gallery_popup_count 1 || e2e_fail "the Fields bar's end mark opened no drop-down"
 fields=$(popup_field 1)
-gallery_shot_of "$fields" klondike
+gallery_settled_shot "$fields" klondike
 e2e_shot fields-drop-down
 # The combo's text: the field opens in place, selected.
 click_in_popup 60 15
@@ -47,7 +47,7 @@ e2e_poll gallery_popup_count 0 || e2e_fail "the end mark did not close its drop-
 click_at --window "$GALLERY" $extended_mark
 e2e_poll gallery_popup_count 1 || e2e_fail "the Extended fields bar's end mark opened no drop-down"
 extended=$(popup_field 1)
-gallery_shot_of "$extended" twelve
+gallery_settled_shot "$extended" twelve
 # The spin edit's up button, on the second row.
 click_in_popup 70 36
 e2e_poll changed "$extended" twelve || e2e_fail "a click on the spin edit's button closed the drop-down or did nothing"
