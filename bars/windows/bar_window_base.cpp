@@ -225,7 +225,8 @@ void TCustomcbBarControl::SetSelected(TcbBarItemControl* control) {
     if (!managerCustomizing || (IsCustomizing() && (control || m_manager.SelectedItemControl() == old)))
         m_manager.SetSelectedItemControl(control);
     RepaintSelection(old);
-    m_lastCursor = platform::Point{-1, -1};
+    // The mouse resting where it is does not take back a selection the keys made.
+    m_lastCursor = platform::CursorPos();
     if (!control) unsetCursor();
     if (control || IsMenu() || m_markState == 0) BarHints::Instance().Request(m_manager, true);
     m_hintText.clear();

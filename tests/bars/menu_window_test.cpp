@@ -281,6 +281,25 @@ TEST_F(MenuWindowTest, WhileCustomizingAPressOnNoEntryLeavesTheMenusOpen) {
     manager->SetCustomizing(false);
 }
 
+TEST_F(MenuWindowTest, AMouseMoveWhereTheMouseRestsLeavesASelectionTheKeysMade) {
+    TcbBarSubMenuControl* menu = OpenFile();
+    ASSERT_NE(menu, nullptr);
+    const platform::Point first = Centre(file->ItemLinks(), 0);
+    platform::OverrideCursorPos(menu->ClientToScreenPoint(first));
+    menu->MouseMove(first);
+    ASSERT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 0));
+    Press(VK_DOWN);
+    ASSERT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 1));
+    menu->MouseMove(first);
+    EXPECT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 1));
+    // A real move takes it.
+    const platform::Point third = Centre(file->ItemLinks(), 2);
+    platform::OverrideCursorPos(menu->ClientToScreenPoint(third));
+    menu->MouseMove(third);
+    EXPECT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 2));
+    platform::OverrideCursorPos(std::nullopt);
+}
+
 TEST_F(MenuWindowTest, RightAndLeftMoveToTheNeighbouringMenus) {
     OpenFile();
     Press(platform::VK_RIGHT);
