@@ -739,6 +739,38 @@ TEST_F(PersonalizedMenuTest, GroupLinesAmongRarelyUsedEntriesKeepTheirShadeAndTh
     EXPECT_EQ(at(0, third.top - 2), at(0, third.bottom - 2));
 }
 
+// The last row a long expanded menu lays out may be the first of its rarely used entries; the
+// down arrow takes that row, and the block's line still runs above it.
+TEST_F(MenusTest, TheRarelyUsedBlocksLineRunsAboveTheDownArrowRow) {
+    manager->SetStyle(bmsEnhanced);
+    manager->SetMenusShowRecentItemsFirst(true);
+    auto& list = NewSubItem("List", "&List", 30);
+    for (int i = 10; i < 30; ++i) list.ItemLinks().Items(i)->SetMostRecentlyUsed(false);
+    Link(MenuBar().ItemLinks(), list);
+    ShowMenuBar();
+    platform::OverrideWorkArea(platform::Rect{0, 0, 800, 200});
+    ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
+    Press(VK_DOWN, {platform::VK_CONTROL});
+    TcbBarSubMenuControl* menu = MenuOf(list);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(list.ItemLinks().ShownLinks().size(), 30u);
+    const platform::Rect block = [&] {
+        for (int top = 0; top <= 10; ++top) {
+            menu->SetTopIndex(top);
+            if (menu->DownArrowShown() && menu->DownArrowRect().top == list.ItemLinks().Items(10)->ItemRect().top)
+                return list.ItemLinks().Items(10)->ItemRect();
+        }
+        return platform::Rect{};
+    }();
+    ASSERT_GT(block.Height(), 0) << "no top index puts the block's first entry under the down arrow";
+    menu->Repaint();
+    QImage surface = menu->Surface();
+    platform::Canvas canvas(surface);
+    const auto at = [&](int x, int y) { return canvas.Pixel(x + 1, y + 1); };  // client points
+    EXPECT_EQ(at(block.left + 5, block.top - 1), platform::SystemColour(platform::COLOR_BTNSHADOW));
+    EXPECT_EQ(at(block.left + 5, block.top + 1), platform::SystemColour(platform::COLOR_BTNFACE));
+}
+
 TEST_F(MenusTest, RarelyUsedFieldsAndStaticTextsTakeTheLighterShadeOfTheirMenu) {
     manager->SetStyle(bmsEnhanced);
     manager->SetMenusShowRecentItemsFirst(true);
