@@ -807,7 +807,8 @@ void TcbBarSubMenuControl::PaintClient(platform::Canvas& canvas) {
         const platform::Rect down = DownArrowRect();
         canvas.FillSolidRect(down, Face());
         // The row under the arrow may begin the rarely used block: its line stays.
-        DrawBlockLine(canvas, *ItemLinks()->ShownLinks()[static_cast<std::size_t>(std::max(0, m_topIndex) + m_laidCount - 1)]);
+        if (m_laidCount > 0)
+            DrawBlockLine(canvas, *ItemLinks()->ShownLinks()[static_cast<std::size_t>(std::max(0, m_topIndex) + m_laidCount - 1)]);
         DrawMenuArrow(canvas, down, ItemHeight(), false);
     }
     if (HasExpandRow()) {
