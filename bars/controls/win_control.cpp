@@ -76,8 +76,14 @@ bool TcbBarWinControl::RunsItemClick() const { return Link().InRotatedVerticalBa
 
 void TcbBarWinControl::DestroyWindowControl() {
     SetFocused(false);
-    if (m_edit) m_edit->removeEventFilter(m_filter.get());
-    delete m_edit.data();
+    if (m_edit) {
+        m_edit->removeEventFilter(m_filter.get());
+        m_edit->hide();
+        // The control may go inside an event of its edit window (the focus leaving it closes the
+        // menu that holds the field): the window goes once that event is over.
+        m_edit->deleteLater();
+        m_edit = nullptr;
+    }
     m_filter.reset();
 }
 

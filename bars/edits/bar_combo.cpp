@@ -1,11 +1,15 @@
 #include "bars/edits/bar_combo.h"
 
+#include "bars/controls/bar_window.h"
 #include "bars/controls/win_control.h"
 #include "bars/services/captions.h"
 #include "bars/services/framework_services.h"
 #include "platform/core/system_colours.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/canvas.h"
+#include "platform/qt/window_owner.h"
+
+#include <QWidget>
 
 namespace bars {
 
@@ -33,7 +37,16 @@ IComboDropDown* TCustomcbBarCombo::GetDropDownWindow() {
     return window;
 }
 
-void TCustomcbBarCombo::DropDown(platform::Point screen, const DropDownAnchor& anchor, TcbBarWinControl*) {
+namespace {
+// A drop-down that is a window of its own (a calendar, a tree) belongs to the field's bar
+// window while it shows: a click in it is a click in that bar's chain, not one elsewhere.
+void SetDropDownOwner(IComboDropDown& window, QWidget* owner) {
+    auto* widget = dynamic_cast<QWidget*>(&window);
+    if (widget && (!owner || widget->window() != owner->window())) platform::SetOwnerWindow(*widget->window(), owner);
+}
+}  // namespace
+
+void TCustomcbBarCombo::DropDown(platform::Point screen, const DropDownAnchor& anchor, TcbBarWinControl* control) {
     IComboDropDown* window = GetDropDownWindow();
     if (!window) return;
     const platform::Point at = FitDropDown(screen, window->WindowSize(), anchor.control, GetWorkArea(screen),
@@ -41,11 +54,15 @@ void TCustomcbBarCombo::DropDown(platform::Point screen, const DropDownAnchor& a
     OnDropDown(this);
     window->MoveTo(at);
     window->ShowWithoutActivation();
+    if (auto* bar = control ? dynamic_cast<QWidget*>(control->BarWindow()) : nullptr) SetDropDownOwner(*window, bar);
     AfterDropDown();
 }
 
 void TCustomcbBarCombo::CloseUp() {
-    if (IComboDropDown* window = GetDropDownWindow()) window->HideWindow();
+    if (IComboDropDown* window = GetDropDownWindow()) {
+        window->HideWindow();
+        SetDropDownOwner(*window, nullptr);
+    }
     OnCloseUp(this);
 }
 

@@ -189,8 +189,8 @@ void TcbBarCustomCombo::ListSelected(int index) {
 }
 
 void TcbBarCustomCombo::ListPicked(int index) {
-    if (!InRange(index)) return;
-    ListSelected(index);
+    // Nothing picked (a release over no entry) closes all the same and chooses nothing.
+    if (InRange(index)) ListSelected(index);
     std::vector<std::pair<TcbBarComboControl*, std::shared_ptr<const bool>>> fields;
     ForEachControl([&](TcbBarItemLink&, TcbBarItemControl& control) {
         if (auto* combo = dynamic_cast<TcbBarComboControl*>(&control); combo && combo->DroppedDown())
@@ -198,7 +198,7 @@ void TcbBarCustomCombo::ListPicked(int index) {
     });
     for (const auto& [field, alive] : fields)
         if (*alive) field->CloseOnChoice();
-    SetItemIndex(index);
+    if (InRange(index)) SetItemIndex(index);
 }
 
 }  // namespace bars

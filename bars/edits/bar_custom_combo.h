@@ -58,7 +58,8 @@ public:
     // The open field's text changed: the control's current index follows by prefix and the
     // open list shows it.
     void SyncList(TcbBarComboControl& control, const std::string& fieldText);
-    // The user picked an entry in the open list: the open field shows it, the list closes.
+    // The user picked an entry in the open list: the open field shows it, the list closes; -1
+    // (a release over no entry) closes without a choice.
     void ListPicked(int index);
     // The list's selection moved: the dropped-down control shows that entry as its current one.
     void ListSelected(int index);

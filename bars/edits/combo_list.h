@@ -47,7 +47,7 @@ public:
     void SetSelected(int index);
     int TopIndex() const { return m_topIndex; }
     void ScrollTo(int index);
-    // The view calls it when the user picks an entry: the combo takes it and closes.
+    // The view calls it when the user picks an entry: the combo takes it and closes (-1: closes).
     void Pick(int index);
     // The view calls it when the user moved the selection (the mouse or a key in the list):
     // the combo's control hears of it.

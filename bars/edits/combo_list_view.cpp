@@ -7,6 +7,7 @@
 #include "platform/qt/window_owner.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace bars {
 
@@ -41,9 +42,10 @@ public:
         if (!m_box.isVisible()) {
             m_box.SetItems(list.Entries());
             if (TcbBarManager* manager = list.Combo().BarManager()) m_box.SetListFont(manager->BarFont());
-            int height = 0;
-            list.Combo().MeasureItem(0, height);
-            m_box.SetItemHeight(height);
+            // Each entry as high as the combo measures it.
+            std::vector<int> heights(list.Entries().size());
+            for (std::size_t i = 0; i < heights.size(); ++i) list.Combo().MeasureItem(static_cast<int>(i), heights[i]);
+            m_box.SetItemHeights(std::move(heights));
             const int lines = std::min(static_cast<int>(list.Entries().size()), list.Combo().DropDownCount());
             platform::SetOwnerWindow(m_box, list.OwnerWindow());
             m_box.DropDown(list.Position(), list.WindowSize().width, lines);

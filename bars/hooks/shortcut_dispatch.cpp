@@ -32,6 +32,7 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
 
 namespace bars {
 
@@ -40,6 +41,8 @@ namespace {
 struct DispatchState {
     int swallowedKey = 0;
     bool altAlone = false;
+    // Alt went down while a bar window had the keyboard, and no other key since.
+    bool altInMenus = false;
     bool mouseReentered = false;
     bool swallowAll = false;
     std::function<bool()> programFilter;
@@ -198,6 +201,19 @@ bool KeyboardHookProc(const platform::KeyHookMessage& message) {
     if (state.programFilter && state.programFilter()) return false;
     if (TCustomcbBarControl* active = Active()) {
         if (!active->Manager().IsCustomizing() && !IsKeyboardEditing(*active)) {
+            // Alt with a letter is the letter, as in the open menu; Alt alone leaves on its release.
+            if (message.key == platform::VK_MENU) {
+                if (!message.IsUp()) {
+                    state.altInMenus = true;
+                    return true;
+                }
+                if (std::exchange(state.altInMenus, false)) {
+                    active->KeyDown(platform::VK_MENU);
+                    return true;
+                }
+            } else if (!message.IsUp()) {
+                state.altInMenus = false;
+            }
             if (!message.IsUp()) {
                 const QPointer<QWidget> form = active->Manager().OwnerForm();
                 if (message.key == platform::VK_F1 && form && RequestHelp(active->Manager())) return true;
@@ -217,6 +233,8 @@ bool KeyboardHookProc(const platform::KeyHookMessage& message) {
             return true;
         }
     }
+    // The bar window that saw Alt go down has gone (a click closed it).
+    state.altInMenus = false;
     if (platform::GetCapture() != platform::kNoWindow) return false;
     if (ContextKey(message)) return true;
     QWidget* focus = platform::WidgetOf(message.window);

@@ -4,6 +4,7 @@
 #include "bars/items/bar_sub_item.h"
 #include "bars/hooks/shortcut_dispatch.h"
 #include "bars/items/container_items.h"
+#include "bars/links/item_link.h"
 #include "bars/links/item_links.h"
 #include "bars/links/item_links_owner.h"
 #include "bars/menus/sub_item_control.h"
@@ -34,7 +35,13 @@ void InstallMenuWindows() {
     g_toolbars = GetBarWindowFactory();
     SetBarWindowFactory([](TcbBarItemLinks& links) -> IBarWindow* {
         if (links.Owner().AsBar()) return g_toolbars ? g_toolbars(links) : nullptr;
-        auto* menu = new TcbBarSubMenuControl(links.Manager());
+        // A sub item opened through a link (maybe on another manager's bar) opens a menu of
+        // that link's manager.
+        TcbBarManager* manager = &links.Manager();
+        if (TCustomcbBarSubItem* sub = links.Owner().AsSubItem())
+            if (const TcbBarItemLink* through = sub->ActiveLink(); through && through->Collection())
+                manager = &through->Collection()->Manager();
+        auto* menu = new TcbBarSubMenuControl(*manager);
         menu->SetItemLinks(&links);
         links.SetWindow(menu);
         return menu;

@@ -354,7 +354,12 @@ void TcbBarSubMenuControl::Release() {
     StopAnimation();
     StopScroll(false);
     StopExpandTimer();
-    if (TcbBarSubMenuControl* child = ChildMenu()) child->Release();
+    // A sub-menu closing with its menu leaves the chain to whoever closes that menu: the bar
+    // moving on to its next menu keeps its keyboard mode.
+    if (TcbBarSubMenuControl* child = ChildMenu()) {
+        child->SetOpeningControl(nullptr);
+        child->Release();
+    }
     TcbBarItemControl* opener = m_recreating ? nullptr : OpeningControl();
     if (!m_recreating) {
         SetActive(false);
@@ -504,6 +509,8 @@ void TcbBarSubMenuControl::SetMarkState(int state) {
     TCustomcbBarControl::SetMarkState(state);
     if (state == 2) {
         Expand();
+        // The row's hint has nothing left to tell.
+        if (!Manager().ShowFullMenusAfterDelay()) BarHints::Instance().Hide();
         return;
     }
     Repaint();
@@ -710,7 +717,8 @@ bool TcbBarSubMenuControl::KeyDown(int key) {
         }
         return true;
     case platform::VK_RIGHT: {
-        if (auto* sub = dynamic_cast<TcbBarSubItemControl*>(selected); sub && sub->GetEnabled()) {
+        // A sub item takes Enter, which opens its menu, or does nothing when it is disabled.
+        if (auto* sub = dynamic_cast<TcbBarSubItemControl*>(selected)) {
             sub->Click(false);
             return true;
         }
@@ -740,26 +748,38 @@ void TcbBarSubMenuControl::PaintFrame(platform::Canvas& canvas) {
     platform::DrawEdge(canvas, whole, platform::BDR_RAISEDOUTER, platform::BF_BOTTOMRIGHT);
 }
 
+bool TcbBarSubMenuControl::GroupGapAbove(const TcbBarItemLink& link) const {
+    const int row = ItemLinks()->ShownIndexOf(link) - std::max(0, m_topIndex);
+    return link.BeginGroup() && row > 0 && !(row == 1 && UpArrowShown());
+}
+
+bool TcbBarSubMenuControl::BeginsRarelyUsedBlock(const TcbBarItemLink& link) const {
+    const int index = ItemLinks()->ShownIndexOf(link);
+    return RarelyUsed(link) && index - std::max(0, m_topIndex) > 0 &&
+           !RarelyUsed(*ItemLinks()->ShownLinks()[static_cast<std::size_t>(index - 1)]);
+}
+
+void TcbBarSubMenuControl::DrawBlockLine(platform::Canvas& canvas, const TcbBarItemLink& link) const {
+    if (!BeginsRarelyUsedBlock(link)) return;
+    // The block's line lies above the group separator, where the layout put it.
+    const platform::Rect& rect = link.ItemRect();
+    const int stripTop = rect.top - (GroupGapAbove(link) ? kMenuGroupGap : 0);
+    canvas.FillSolidRect({rect.left, stripTop - kRarelyUsedMark, rect.right, stripTop},
+                         platform::SystemColour(platform::COLOR_BTNSHADOW));
+}
+
 void TcbBarSubMenuControl::PrepareItemPaint(platform::Canvas& canvas, TcbBarItemControl& control) {
     const TcbBarItemLink& link = control.Link();
     const platform::Rect rect = link.ItemRect();
-    const bool rarely = RarelyUsed(link);
-    const int index = ItemLinks()->ShownIndexOf(link);
-    const int row = index - std::max(0, m_topIndex);
-    const bool gap = link.BeginGroup() && row > 0 && !(row == 1 && UpArrowShown());
-    const platform::Colour background = rarely ? RarelyUsedColour() : Face();
+    const bool gap = GroupGapAbove(link);
+    const platform::Colour background = RarelyUsed(link) ? RarelyUsedColour() : Face();
     m_itemBackground = background;
     canvas.FillSolidRect(rect, background);
-    const bool beginsBlock = rarely && row > 0 && !RarelyUsed(*ItemLinks()->ShownLinks()[static_cast<std::size_t>(index - 1)]);
-    // The block's line lies above the group separator, where the layout put it.
-    const int stripTop = rect.top - (gap ? kMenuGroupGap : 0);
-    if (beginsBlock)
-        canvas.FillSolidRect({rect.left, stripTop - kRarelyUsedMark, rect.right, stripTop},
-                             platform::SystemColour(platform::COLOR_BTNSHADOW));
+    DrawBlockLine(canvas, link);
     if (gap) {
-        const platform::Rect strip{rect.left, stripTop, rect.right, rect.top};
+        const platform::Rect strip{rect.left, rect.top - kMenuGroupGap, rect.right, rect.top};
         // Between two rarely used entries the strip keeps their shade.
-        canvas.FillSolidRect(strip, beginsBlock ? Face() : background);
+        canvas.FillSolidRect(strip, BeginsRarelyUsedBlock(link) ? Face() : background);
         const int margin = Manager().StyleMetric(2);
         platform::Rect line{strip.left + margin, strip.top + 4, strip.right - margin, strip.bottom - 4};
         platform::DrawEdge(canvas, line, platform::EDGE_ETCHED, platform::BF_TOP);
@@ -785,6 +805,9 @@ void TcbBarSubMenuControl::PaintClient(platform::Canvas& canvas) {
     if (m_downArrow) {
         const platform::Rect down = DownArrowRect();
         canvas.FillSolidRect(down, Face());
+        // The row under the arrow may begin the rarely used block: its line stays.
+        if (m_laidCount > 0)
+            DrawBlockLine(canvas, *ItemLinks()->ShownLinks()[static_cast<std::size_t>(std::max(0, m_topIndex) + m_laidCount - 1)]);
         DrawMenuArrow(canvas, down, ItemHeight(), false);
     }
     if (HasExpandRow()) {

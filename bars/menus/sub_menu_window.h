@@ -144,6 +144,12 @@ private:
     void StartRowExpansion();
     void StopExpandTimer();
     bool RarelyUsed(const TcbBarItemLink& link) const;
+    // A group separator stands above the link in the window (not above the top row).
+    bool GroupGapAbove(const TcbBarItemLink& link) const;
+    // The link is rarely used and the row above it (in the window) is not.
+    bool BeginsRarelyUsedBlock(const TcbBarItemLink& link) const;
+    // The line above a link that begins the block of rarely used entries.
+    void DrawBlockLine(platform::Canvas& canvas, const TcbBarItemLink& link) const;
 
     platform::Point m_requested{};
     int m_openerWidth = 0;

@@ -82,8 +82,30 @@ void TcbBarDropDownListBox::SetListFont(const platform::CanvasFont& font) {
     m_itemHeight = canvas.TextHeight("0") + kLineGap;
 }
 
-int TcbBarDropDownListBox::VisibleLines() const {
-    return std::max(1, (height() - 2 * kFrame) / std::max(1, m_itemHeight));
+void TcbBarDropDownListBox::SetItemHeights(std::vector<int> heights) {
+    m_heights = std::move(heights);
+    UpdateScrollBar();
+    Paint();
+}
+
+int TcbBarDropDownListBox::LineHeight(int index) const {
+    const bool own = index >= 0 && index < static_cast<int>(m_heights.size());
+    return std::max(1, own ? m_heights[static_cast<std::size_t>(index)] : m_itemHeight);
+}
+
+int TcbBarDropDownListBox::LinesFrom(int top) const {
+    const int room = height() - 2 * kFrame;
+    int lines = 0;
+    for (int i = top, used = 0; i < static_cast<int>(m_items.size()); ++i, ++lines)
+        if ((used += LineHeight(i)) > room) break;
+    return std::max(1, lines);
+}
+
+int TcbBarDropDownListBox::LastTop() const {
+    const int room = height() - 2 * kFrame;
+    int top = static_cast<int>(m_items.size());
+    for (int used = 0; top > 0 && (used += LineHeight(top - 1)) <= room;) --top;
+    return std::min(top, std::max(0, static_cast<int>(m_items.size()) - 1));
 }
 
 int TcbBarDropDownListBox::LinesRight() const {
@@ -92,23 +114,21 @@ int TcbBarDropDownListBox::LinesRight() const {
 
 void TcbBarDropDownListBox::UpdateScrollBar() {
     const int count = static_cast<int>(m_items.size());
-    const int lines = VisibleLines();
-    if (count <= lines) {
+    if (count <= LinesFrom(0)) {
         m_scrollBar->hide();
         return;
     }
     const int breadth = platform::SystemMetric(platform::SM_CXVSCROLL);
     m_scrollBar->setGeometry(width() - kFrame - breadth, kFrame, breadth, height() - 2 * kFrame);
     const QSignalBlocker quiet(m_scrollBar);
-    m_scrollBar->setRange(0, count - lines);
-    m_scrollBar->setPageStep(lines);
+    m_scrollBar->setRange(0, LastTop());
+    m_scrollBar->setPageStep(VisibleLines());
     m_scrollBar->setValue(m_topIndex);
     m_scrollBar->show();
 }
 
 void TcbBarDropDownListBox::SetTopIndex(int index) {
-    const int last = std::max(0, static_cast<int>(m_items.size()) - VisibleLines());
-    m_topIndex = std::clamp(index, 0, last);
+    m_topIndex = std::clamp(index, 0, LastTop());
     if (m_scrollBar->value() != m_topIndex) {
         const QSignalBlocker quiet(m_scrollBar);
         m_scrollBar->setValue(m_topIndex);
@@ -120,14 +140,21 @@ void TcbBarDropDownListBox::SetItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(m_items.size()) || index == m_itemIndex) return;
     m_itemIndex = index;
     if (index >= 0 && index < m_topIndex) SetTopIndex(index);
-    if (index >= m_topIndex + VisibleLines()) SetTopIndex(index - VisibleLines() + 1);
+    if (index >= m_topIndex + VisibleLines()) {
+        // The entry comes in as the last whole line.
+        int top = index;
+        for (int used = LineHeight(index); top > 0 && (used += LineHeight(top - 1)) <= height() - 2 * kFrame;) --top;
+        SetTopIndex(top);
+    }
     Paint();
     if (OnSelectionChange) OnSelectionChange(index);
 }
 
 void TcbBarDropDownListBox::DropDown(platform::Point screen, int width, int visibleLines) {
     const int lines = std::clamp(visibleLines, 1, std::max(1, static_cast<int>(m_items.size())));
-    setGeometry(screen.x, screen.y, width, lines * m_itemHeight + 2 * kFrame);
+    int tall = 2 * kFrame;
+    for (int i = 0; i < lines; ++i) tall += LineHeight(i);
+    setGeometry(screen.x, screen.y, width, tall);
     UpdateScrollBar();
     show();
     platform::WindowList::Instance().BringToTop(this);
@@ -143,8 +170,10 @@ void TcbBarDropDownListBox::TrackMouse() {
 int TcbBarDropDownListBox::IndexAt(platform::Point client) const {
     if (client.x < kFrame || client.x >= LinesRight() || client.y < kFrame || client.y >= height() - kFrame)
         return -1;
-    const int index = m_topIndex + (client.y - kFrame) / m_itemHeight;
-    return index < static_cast<int>(m_items.size()) ? index : -1;
+    const int last = std::min(static_cast<int>(m_items.size()), m_topIndex + VisibleLines());
+    for (int i = m_topIndex, bottom = kFrame; i < last; ++i)
+        if (client.y < (bottom += LineHeight(i))) return i;
+    return -1;
 }
 
 void TcbBarDropDownListBox::CaptureChanged() { m_openingClick = false; }
@@ -206,7 +235,8 @@ void TcbBarDropDownListBox::LButtonUp() {
         platform::ReleaseCapture();
         return;
     }
-    if (m_itemIndex != -1 && OnChoose) OnChoose(m_itemIndex);
+    // With nothing selected the release still closes the list and the menus: -1 chooses nothing.
+    if (OnChoose) OnChoose(m_itemIndex);
 }
 
 bool TcbBarDropDownListBox::KeyDown(int key) {
@@ -254,9 +284,8 @@ void TcbBarDropDownListBox::Paint() {
     platform::DrawEdge(canvas, frame, platform::EDGE_RAISED, platform::BF_RECT);
     canvas.SetFont(m_font);
     const int last = std::min(static_cast<int>(m_items.size()), m_topIndex + VisibleLines());
-    for (int i = m_topIndex; i < last; ++i) {
-        platform::Rect line{kFrame, kFrame + (i - m_topIndex) * m_itemHeight, LinesRight(),
-                            kFrame + (i - m_topIndex + 1) * m_itemHeight};
+    for (int i = m_topIndex, top = kFrame; i < last; top += LineHeight(i), ++i) {
+        const platform::Rect line{kFrame, top, LinesRight(), top + LineHeight(i)};
         const bool selected = i == m_itemIndex;
         if (OnDrawItem) {
             OnDrawItem(canvas, i, line, selected);

@@ -38,11 +38,15 @@ public:
     int ItemHeight() const { return m_itemHeight; }
     // The combo's own line height (its MeasureItem), instead of the font's.
     void SetItemHeight(int height) { m_itemHeight = std::max(1, height); }
+    // Each entry's own measured height (the list is drawn by its owner, line by line); an
+    // entry without one takes ItemHeight.
+    void SetItemHeights(std::vector<int> heights);
+    int LineHeight(int index) const;
     int TopIndex() const { return m_topIndex; }
     void SetTopIndex(int index);
     int ItemIndex() const { return m_itemIndex; }
     void SetItemIndex(int index);
-    // Shown below the combo, without activation.
+    // Shown below the combo, without activation, as high as its first visibleLines entries.
     void DropDown(platform::Point screen, int width, int visibleLines);
     // The click that opened the list is still down: the list takes the capture and follows it.
     void TrackMouse();
@@ -60,8 +64,8 @@ public:
     // More lines than show: a scroll bar along the right side.
     QScrollBar* ScrollBar() const { return m_scrollBar; }
 
-    // The selection moved (the combo's control hears it); a line was chosen (the combo takes
-    // it as its ItemIndex, the menus close).
+    // The selection moved (the combo's control hears it); a line was chosen (the menus close
+    // and the combo takes it as its ItemIndex; -1, a release with nothing selected, only closes).
     std::function<void(int index)> OnSelectionChange;
     std::function<void(int index)> OnChoose;
     // When set, the combo draws each line (a colour's swatch, a font's mark) instead of the
@@ -81,7 +85,11 @@ protected:
 private:
     std::intptr_t Message(unsigned message, std::intptr_t lParam);
     int IndexAt(platform::Point client) const;
-    int VisibleLines() const;
+    // The entries from `top` on that fit whole between the frames (at least one).
+    int LinesFrom(int top) const;
+    int VisibleLines() const { return LinesFrom(m_topIndex); }
+    // The first entry at the top that still leaves no room below the last one.
+    int LastTop() const;
     // The right edge of the lines: the scroll bar stands beside them.
     int LinesRight() const;
     void UpdateScrollBar();
@@ -91,6 +99,7 @@ private:
     void Paint();
 
     std::vector<std::string> m_items;
+    std::vector<int> m_heights;
     platform::CanvasFont m_font;
     int m_itemHeight = 16;
     int m_topIndex = 0;

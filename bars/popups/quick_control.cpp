@@ -15,9 +15,13 @@
 #include "bars/toolbars/bar_collection.h"
 #include "bars/toolbars/first_links.h"
 #include "platform/core/bar_strings.h"
+#include "platform/core/input_hooks.h"
+#include "platform/core/virtual_keys.h"
 #include "platform/core/window_messages.h"
+#include "platform/qt/cursor_position.h"
 #include "platform/qt/window_handles.h"
 #include "platform/qt/window_list.h"
+#include "platform/qt/window_owner.h"
 
 #include <QMouseEvent>
 
@@ -212,7 +216,12 @@ void TcbBarQuickControl::Release() {
     TcbBarManager& manager = Manager();
     const bool managerGoing = manager.IsDestroying();
     TcbBar* bar = &m_privateBar;
+    // Whatever closes it (a field in it giving up the keys, say) while the left button goes
+    // down on the parent's mark: that press must not open it again.
+    const bool pressOnMark = parent && platform::KeyStates::Instance().IsDown(platform::VK_LBUTTON) &&
+                             MarkOnScreen(*parent).Contains(platform::CursorPos());
     TcbBarControl::Release();
+    if (pressOnMark) PressOnOpenMarkSlot() = parent;
     // The window may be gone already; only what was taken above is used from here.
     if (!managerGoing) DeleteBar(manager, bar);
     if (parent && parent->MarkState() == 2) parent->SetMarkState(0);
@@ -262,13 +271,15 @@ void CloseQuickControlOf(const TcbBarManager& manager) {
 
 void CloseQuickControlForMouse(unsigned message, platform::WindowHandle window, platform::Point screen) {
     if (message == platform::WM_MOUSEMOVE || message == platform::WM_NCMOUSEMOVE) return;
-    PressOnOpenMarkSlot() = nullptr;
+    // A mark press noted by the drop-down's closing holds until the press reaches the mark.
+    if (message != platform::WM_LBUTTONDOWN && message != platform::WM_LBUTTONDBLCLK) PressOnOpenMarkSlot() = nullptr;
     TcbBarQuickControl* open = OpenSlot();
     TcbBarControl* toolbar = QuickControlToolbar();
     if (!open || !toolbar) return;
-    // The drop-down and the menus opened from it are its own.
+    // The drop-down and the menus opened from it are its own, and so are the windows its
+    // fields drop down (a combo's list, owned by the bar window of the field).
     QWidget* widget = platform::WidgetOf(window);
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
+    for (QWidget* w = widget; w; w = w->parentWidget() ? w->parentWidget() : platform::OwnerWindow(*w)) {
         auto* barWindow = dynamic_cast<TCustomcbBarControl*>(w);
         if (barWindow && TCustomcbBarControl::IsLive(barWindow) && ChainRoot(barWindow) == open) return;
     }

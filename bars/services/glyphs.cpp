@@ -11,9 +11,11 @@ namespace {
 using platform::Rgb;
 using platform::SystemColour;
 
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
 bool HasPixels(const QImage* bitmap) { return bitmap != nullptr && !bitmap->isNull() && bitmap->width() > 0; }
 
-// The glyph as a plain image: the bitmap itself, or the image-list glyph over the background colour.
+// The glyph as a plain image: the bitmap itself, or the image-list glyph over the given colour.
 QImage SourceGlyph(Colour backgroundColour, int imageIndex, const ImageList* images, const QImage* bitmap) {
     if (HasPixels(bitmap)) return bitmap->convertToFormat(QImage::Format_RGB32);
     if (images == nullptr || images->Image(imageIndex).isNull()) return {};
@@ -24,15 +26,12 @@ QImage SourceGlyph(Colour backgroundColour, int imageIndex, const ImageList* ima
     return glyph;
 }
 
-// The glyph's shape: set where a pixel is not the transparent colour. Disabled image-list glyphs
-// are judged as drawn on white, so their white parts stay out of the shape too.
-std::vector<bool> Shape(const Canvas& glyph, Colour transparent, bool whiteIsOut) {
+// The glyph's shape: set where a pixel is not the transparent colour.
+std::vector<bool> Shape(const Canvas& glyph, Colour transparent) {
     std::vector<bool> shape(static_cast<std::size_t>(glyph.Width() * glyph.Height()));
     for (int y = 0; y < glyph.Height(); ++y)
-        for (int x = 0; x < glyph.Width(); ++x) {
-            const Colour c = glyph.Pixel(x, y);
-            shape[static_cast<std::size_t>(y * glyph.Width() + x)] = c != transparent && !(whiteIsOut && c == Rgb(255, 255, 255));
-        }
+        for (int x = 0; x < glyph.Width(); ++x)
+            shape[static_cast<std::size_t>(y * glyph.Width() + x)] = glyph.Pixel(x, y) != transparent;
     return shape;
 }
 
@@ -62,15 +61,17 @@ void DrawGlyph(Canvas& canvas, const FillBrush& background, const Rect& rect, Co
     Canvas target(offscreen);
     platform::FillWithBrush(target, {0, 0, rect.Width(), rect.Height()}, background);
 
-    QImage glyph = SourceGlyph(backgroundColour, imageIndex, images, bitmap);
+    // A disabled image-list glyph is drawn on white: all that is not white is its shape.
+    const bool onWhite = !enabled && !HasPixels(bitmap);
+    QImage glyph = SourceGlyph(onWhite ? kWhite : backgroundColour, imageIndex, images, bitmap);
     if (!glyph.isNull()) {
         Canvas source(glyph);
-        const Colour transparent = source.Pixel(0, source.Height() - 1);
+        const Colour transparent = onWhite ? kWhite : source.Pixel(0, source.Height() - 1);
         const int w = source.Width();
         const int h = source.Height();
         if (enabled) {
             if (greyed) GreyBitmap(glyph, w, h, transparent);
-            const std::vector<bool> shape = Shape(source, transparent, false);
+            const std::vector<bool> shape = Shape(source, transparent);
             const bool inverted = !greyed && SystemColour(platform::COLOR_BTNFACE) == Rgb(0, 0, 0);
             for (int y = 0; y < rect.Height(); ++y)
                 for (int x = 0; x < rect.Width(); ++x) {
@@ -81,7 +82,7 @@ void DrawGlyph(Canvas& canvas, const FillBrush& background, const Rect& rect, Co
                     target.SetPixel(x, y, inverted ? (c ^ 0x00FFFFFFu) : c);
                 }
         } else {
-            const std::vector<bool> shape = Shape(source, transparent, !HasPixels(bitmap));
+            const std::vector<bool> shape = Shape(source, transparent);
             // Embossed: the highlight one pixel down-right, then the shadow in place.
             for (const auto& [offset, index] : {std::pair{1, platform::COLOR_BTNHIGHLIGHT}, std::pair{0, platform::COLOR_BTNSHADOW}})
                 for (int y = 0; y < rect.Height(); ++y)

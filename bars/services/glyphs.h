@@ -21,7 +21,8 @@ using platform::Rect;
 // Draws a glyph stretched to the rectangle over the brush: from the bitmap when it is given and
 // not empty (its bottom-left pixel is the transparent colour), else from the image list at the
 // index. Greyed turns its colours to grey; disabled draws it embossed in the button highlight
-// and shadow. An enabled glyph on a black button face is drawn inverted.
+// and shadow (an image-list glyph shaped by what is not white when drawn on white). An enabled
+// glyph on a black button face is drawn inverted.
 void DrawGlyph(Canvas& canvas, const FillBrush& background, const Rect& rect, Colour backgroundColour, bool greyed,
                bool enabled, int imageIndex, const ImageList* images, const QImage* bitmap);
 

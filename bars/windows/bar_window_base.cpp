@@ -241,7 +241,8 @@ void TCustomcbBarControl::SetSelected(TcbBarItemControl* control) {
     if (!managerCustomizing || (IsCustomizing() && (control || m_manager.SelectedItemControl() == old)))
         m_manager.SetSelectedItemControl(control);
     RepaintSelection(old);
-    m_lastCursor = platform::Point{-1, -1};
+    // The mouse resting where it is does not take back a selection the keys made.
+    m_lastCursor = platform::CursorPos();
     if (!control) unsetCursor();
     if (control || IsMenu() || m_markState == 0) BarHints::Instance().Request(m_manager, true);
     m_hintText.clear();
@@ -366,7 +367,8 @@ void TCustomcbBarControl::LButtonDown(platform::Point p) {
             if (!IsLive(this)) return;
             control->Repaint();
         }
-        HotTrack(control);
+        // A press between the entries leaves the selection, and what it dropped down, alone.
+        if (control || !InClient(p)) HotTrack(control);
         if (control) ArmDesignDrag(*this, p, *control);
         return;
     }
@@ -385,7 +387,9 @@ void TCustomcbBarControl::LButtonDown(platform::Point p) {
     // A window the press opened (a combo's list) may have taken the mouse to follow the press.
     const platform::WindowHandle holder = platform::GetCapture();
     const bool takenElsewhere = holder != platform::kNoWindow && holder != Handle();
-    if (!IsMenu() && !(button && button->DroppedDown()) && !control->IsSubItemControl() && !takenElsewhere) {
+    // Only a button is held: a field works on with the press (its text, its arrow, its spin
+    // buttons), and a release closing the chain would close the more-buttons drop-down under it.
+    if (!IsMenu() && button && !button->DroppedDown() && !takenElsewhere) {
         m_pressedControl = control;
         m_pressedIn = true;
         platform::SetCapture(Handle());
@@ -512,9 +516,13 @@ void SetSelectionMoveHandler(SelectionMoveHandler handler) { SelectionMoveSlot()
 void TCustomcbBarControl::mousePressEvent(QMouseEvent* event) {
     if (Dropped(this)) return;
     if (event->button() == Qt::RightButton && IsCustomizing()) {
+        // What the selected control dropped down closes: the pop-up takes its place.
+        if (m_selected && m_selected->IsActive()) m_selected->Deactivate(true);
+        if (!IsLive(this)) return;
         TcbBarItemControl* control = ItemAtPos(WindowToClient(platform::EventPoint(*event)));
         if (!control || !CustomizingPopupHandler()) return;
-        HotTrack(control);
+        if (control == m_selected) control->Repaint();
+        SelectControl(control);
         const QPoint screen = event->globalPosition().toPoint();
         CustomizingPopupHandler()(control->Link(), {screen.x(), screen.y()});
         return;

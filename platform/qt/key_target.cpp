@@ -2,6 +2,7 @@
 
 #include "platform/core/input_hooks.h"
 #include "platform/qt/window_handles.h"
+#include "platform/qt/window_owner.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -43,6 +44,13 @@ void StopWatching() {
     state.pressWatch = 0;
 }
 
+// The window, or a window it owns (the list the field dropped down), holds the widget.
+bool WithinWindow(const QWidget* widget, const QWidget* window) {
+    for (const QWidget* w = widget ? widget->window() : nullptr; w; w = OwnerWindow(*w) ? OwnerWindow(*w)->window() : nullptr)
+        if (w == window) return true;
+    return false;
+}
+
 // A press outside the field's window moves the focus away from the field.
 void WatchPresses() {
     KeyTargetState& state = State();
@@ -50,8 +58,7 @@ void WatchPresses() {
     state.pressWatch = InputHooks::Instance().AddMouseHook([](const MouseHookMessage& message) {
         QWidget* field = State().field;
         if (!field || !IsButtonDown(message.message)) return false;
-        const QWidget* pressed = WidgetOf(message.window);
-        if (!pressed || pressed->window() != field->window()) SetKeyTarget(nullptr);
+        if (!WithinWindow(WidgetOf(message.window), field->window())) SetKeyTarget(nullptr);
         return false;
     });
 }

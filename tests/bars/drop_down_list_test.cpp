@@ -82,6 +82,29 @@ TEST_F(DropDownListTest, AKeyWithNothingSelectedTakesTheTopVisibleLineFirst) {
     EXPECT_EQ(list.TopIndex(), 5);
 }
 
+TEST_F(DropDownListTest, LinesOfTheirOwnHeightsScrollWholeIntoView) {
+    list.SetItemHeights({10, 20, 30, 10, 10, 10, 40, 10, 10, 10});
+    list.DropDown({100, 100}, 120, 3);
+    EXPECT_EQ(list.height(), 10 + 20 + 30 + 4);
+    ASSERT_TRUE(list.ScrollBar()->isVisible());
+    // The last lines that fit the 60 pixels: 10, 10, 10 after the 40 of the seventh.
+    EXPECT_EQ(list.ScrollBar()->maximum(), 7);
+    list.MouseMove({20, TcbBarDropDownListBox::kFrame + 10 + 20 + 5});
+    EXPECT_EQ(list.ItemIndex(), 2);
+    list.SetItemIndex(6);
+    EXPECT_EQ(list.TopIndex(), 4) << "two lines of 10 and the one of 40 fill the list";
+    list.MouseMove({20, TcbBarDropDownListBox::kFrame + 10 + 10 + 39});
+    EXPECT_EQ(list.ItemIndex(), 6);
+    QImage surface = list.Surface();
+    platform::Canvas canvas(surface);
+    EXPECT_EQ(canvas.Pixel(20, TcbBarDropDownListBox::kFrame + 20 + 1), platform::SystemColour(platform::COLOR_HIGHLIGHT));
+    EXPECT_EQ(canvas.Pixel(20, TcbBarDropDownListBox::kFrame + 20 - 1), platform::SystemColour(platform::COLOR_WINDOW));
+    // A release while nothing is selected chooses nothing, and says so.
+    list.SetItemIndex(-1);
+    list.LButtonUp();
+    EXPECT_EQ(chosen, std::vector<int>{-1});
+}
+
 TEST_F(DropDownListTest, MoreEntriesThanLinesScrollByTheBarTheWheelAndADragPastAnEdge) {
     platform::VirtualTimerService timers;
     platform::ScopedTimerService scope(timers);

@@ -314,6 +314,40 @@ TEST_F(EditFieldTest, TheOpenListFollowsTheMouseAndTheKeysAndTellsTheFieldWhatIs
     EXPECT_FALSE(Control().Focused());
 }
 
+// The list is drawn by the combo line by line, each line as high as the combo measures it;
+// a release over no entry while nothing is selected still closes the list and the field.
+TEST_F(EditFieldTest, TheListTakesEachEntrysMeasuredHeightAndAReleaseWithNothingSelectedCloses) {
+    auto& combo = OnBar<TcbBarCombo>("cbKind");
+    combo.SetItems({"Apple", "Abacus", "Abc", "Banana", "Cherry"});
+    combo.SetDropDownCount(3);
+    combo.SetItemIndex(4);
+    const int heights[] = {12, 18, 24, 12, 18};
+    combo.OnMeasureItem = [&](TcbBarCustomCombo&, int index, int& height) { height = heights[index]; };
+    Open();
+    Type("zz");
+    Press(Qt::Key_F4);
+    TcbBarDropDownListBox* box = OpenListBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->height(), 12 + 18 + 24 + 4);
+    const auto send = [&](QEvent::Type type, int y, Qt::MouseButtons held) {
+        const QPointF local(20, y);
+        QMouseEvent event(type, local, box->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(box->windowHandle(), &event);
+    };
+    // The middle of the third line, Abc, lies below the first two lines' 30 pixels.
+    send(QEvent::MouseMove, TcbBarDropDownListBox::kFrame + 30 + 12, Qt::NoButton);
+    EXPECT_EQ(combo.List().Selected(), 2);
+    combo.List().SetSelected(-1);
+    ASSERT_EQ(box->ItemIndex(), -1);
+    send(QEvent::MouseButtonPress, 1, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 1, Qt::NoButton);
+    EXPECT_FALSE(combo.List().IsShown());
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(Control().Focused());
+    EXPECT_EQ(combo.ItemIndex(), 4) << "nothing was chosen";
+}
+
 TEST_F(EditFieldTest, UpAndDownWalkTheClosedListAndEnterTakesTheEntry) {
     auto& combo = OnBar<TcbBarCombo>("cbKind");
     combo.SetItems({"One", "Two", "Three"});

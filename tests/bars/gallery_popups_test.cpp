@@ -1,4 +1,10 @@
 #include "bars/edits/edit_controls.h"
+#include "bars/popups/drop_down_list.h"
+#include "bars/edits/bar_custom_combo.h"
+#include "bars/extended/spin_edit_control.h"
+#include "bars/extended/bar_calendar.h"
+#include "bars/extended/bar_date_combo.h"
+#include "bars/extended/bar_spin_edit.h"
 #include "bars/items/bar_button.h"
 #include "bars/links/item_link.h"
 #include "bars/links/item_links.h"
@@ -9,6 +15,7 @@
 #include "bars/popups/hint_window.h"
 #include "bars/popups/popup_menu.h"
 #include "bars/popups/popup_menu_links.h"
+#include "bars/popups/quick_control.h"
 #include "bars/popups/toolbars_popup.h"
 #include "bars/toolbars/bar.h"
 #include "bars/toolbars/bar_collection.h"
@@ -140,6 +147,93 @@ TEST_F(GalleryPopupsTest, AfterAnyPopupTheTableOpensItsMenuAndClosesMenus) {
     }
     for (QWidget* child : gallery->Form().findChildren<QWidget*>())
         EXPECT_TRUE(child->isWindow() || !child->testAttribute(Qt::WA_NativeWindow)) << child->metaObject()->className();
+}
+
+// With the form too narrow, the fields of the bottom bars lie in their more-buttons
+// drop-downs, where they work as on the bar: a click on a combo's text starts editing, one on
+// its arrow opens its list, whose entry is then taken; a spin edit's button steps the value;
+// a date combo's calendar takes a day. A click on the mark closes the drop-down for good.
+TEST_F(GalleryPopupsTest, TheFieldsInTheMoreButtonsDropDownWork) {
+    Make();
+    gallery->Form().resize(200, 400);
+    // Opens the bar's drop-down and answers its copy of the item's link.
+    const auto open = [&](TcbBar& bar, const std::string& name) -> TcbBarItemControl* {
+        TcbBarControl& window = WindowOf(bar);
+        if (!window.HasEndMark()) return nullptr;
+        window.SetMarkState(2);
+        TcbBarQuickControl* quick = OpenQuickControl();
+        for (int i = 0; quick && i < quick->ItemLinks()->Count(); ++i)
+            if (TcbBarItemLink* link = quick->ItemLinks()->Items(i); link->Item()->Name() == name) return link->Control();
+        return nullptr;
+    };
+    const auto click = [&](const platform::Rect& r, int x = -1, int y = -1) {
+        TcbBarQuickControl& quick = *OpenQuickControl();
+        const platform::Point at{x >= 0 ? x : (r.left + r.right) / 2, y >= 0 ? y : (r.top + r.bottom) / 2};
+        const platform::Point screen = quick.ClientToScreenPoint(at);
+        PlatformClick(quick, quick.mapFromGlobal(QPoint(screen.x, screen.y)), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto* combo = dynamic_cast<TCustomcbBarComboControl*>(open(gallery->Fields(), "cbGame"));
+    ASSERT_NE(combo, nullptr);
+    TcbBarQuickControl* quick = OpenQuickControl();
+    click(combo->EditRect());
+    ASSERT_EQ(OpenQuickControl(), quick) << "a click on the combo's text closed the drop-down";
+    EXPECT_TRUE(combo->Focused());
+    click(combo->ArrowRect());
+    ASSERT_EQ(OpenQuickControl(), quick) << "a click on the combo's arrow closed the drop-down";
+    ASSERT_TRUE(combo->DroppedDown());
+    TcbBarDropDownListBox* list = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = dynamic_cast<TcbBarDropDownListBox*>(window); box && box->isVisible()) list = box;
+    ASSERT_NE(list, nullptr);
+    const QPoint third(list->width() / 2, TcbBarDropDownListBox::kFrame + 2 * list->ItemHeight() + 2);
+    QMouseEvent move(QEvent::MouseMove, third, list->mapToGlobal(third), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(list->windowHandle(), &move);
+    PlatformClick(*list, third, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto& game = dynamic_cast<TcbBarCombo&>(*gallery->Manager().ItemByName("cbGame"));
+    EXPECT_EQ(game.ItemIndex(), 2);
+    EXPECT_EQ(OpenQuickControl(), nullptr) << "the choice closes the drop-down as Enter does";
+
+    auto* spin = dynamic_cast<TcbBarSpinEditControl*>(open(gallery->Extended(), "seSize"));
+    ASSERT_NE(spin, nullptr);
+    quick = OpenQuickControl();
+    const platform::Rect buttons = spin->ButtonsRect();
+    click(buttons, -1, buttons.top + 2);
+    ASSERT_EQ(OpenQuickControl(), quick) << "a click on the spin edit's button closed the drop-down";
+    EXPECT_EQ(dynamic_cast<TcbBarSpinEdit&>(*spin->Item()).FieldValue(), 13);
+    // A click on the mark closes it, field and all, for good.
+    TcbBarControl& extended = WindowOf(gallery->Extended());
+    const platform::Rect mark = extended.EndMarkRect();
+    const platform::Point onMark = extended.ClientToScreenPoint({(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2});
+    platform::OverrideCursorPos(onMark);
+    PlatformClick(extended, extended.mapFromGlobal(QPoint(onMark.x, onMark.y)), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenQuickControl(), nullptr) << "the click on the mark opened the drop-down again";
+    platform::OverrideCursorPos(std::nullopt);
+
+    // A date combo's calendar, a window of its own, takes the day clicked in it.
+    auto* date = dynamic_cast<TCustomcbBarComboControl*>(open(gallery->Extended(), "dcWhen"));
+    ASSERT_NE(date, nullptr);
+    click(date->ArrowRect());
+    auto& when = dynamic_cast<TcbBarDateCombo&>(*date->Item());
+    ASSERT_TRUE(when.Calendar().isVisible());
+    quick = OpenQuickControl();
+    const int before = when.Date();
+    const platform::Rect day = when.Calendar().CellRect(5, 3);
+    const QPoint onDay((day.left + day.right) / 2, (day.top + day.bottom) / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, onDay, when.Calendar().mapToGlobal(onDay), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(when.Calendar().windowHandle(), &press);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(OpenQuickControl(), quick) << "a press in the calendar closed the drop-down";
+    EXPECT_TRUE(date->Focused());
+    QMouseEvent release(QEvent::MouseButtonRelease, onDay, when.Calendar().mapToGlobal(onDay), Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(when.Calendar().windowHandle(), &release);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(when.Date(), before);
+    EXPECT_EQ(when.Date(), when.Calendar().DateAtPos({onDay.x(), onDay.y()}));
 }
 
 TEST_F(GalleryPopupsTest, TheLayoutComesBackFromItsOwnIniFile) {

@@ -89,6 +89,24 @@ TEST_F(DrawGlyphTest, ImageListGlyphsStretchAndLeaveWhiteOutOfTheDisabledShape) 
     EXPECT_EQ(disabled.Rows(kShadow, {0, 0, 2, 2}), (std::vector<std::string>{"#.", ".."}));
 }
 
+// Drawn on white, every pixel of an image-list glyph that is not white is its disabled shape:
+// a black bottom-left corner and a pixel of the face colour as much as the rest.
+TEST_F(DrawGlyphTest, ADisabledImageListGlyphIsShapedAsDrawnOnWhite) {
+    QImage strip(3, 3, QImage::Format_RGB32);
+    strip.fill(QColor(255, 0, 255));
+    strip.setPixel(0, 0, qRgb(0, 0, 0));
+    strip.setPixel(1, 0, qRgb(255, 255, 255));
+    strip.setPixel(0, 1, QColor(platform::RedOf(kFace), platform::GreenOf(kFace), platform::BlueOf(kFace)).rgb());
+    strip.setPixel(0, 2, qRgb(0, 0, 0));
+    strip.setPixel(2, 2, qRgb(0, 0, 0));
+    platform::ImageList images(3, 3);
+    images.AddStrip(strip, kMagenta);
+    Sheet disabled(3, 3, kFace);
+    DrawGlyph(disabled.canvas, {platform::clBtnFace, {}}, {0, 0, 3, 3}, platform::clBtnFace, false, false, 0, &images, nullptr);
+    EXPECT_EQ(disabled.Rows(kShadow, {0, 0, 3, 3}), (std::vector<std::string>{"#..", "#..", "#.#"}));
+    EXPECT_EQ(disabled.canvas.Pixel(1, 1), kHighlight);
+}
+
 TEST(DrawSubMenuArrow, TriangleOfHeight2nMinus1AndTheDisabledHighlight) {
     Sheet enabled(8, 9, kFace);
     DrawSubMenuArrow(enabled.canvas, {0, 0, 8, 9}, 4, true, false);

@@ -223,6 +223,87 @@ TEST_F(MenuWindowTest, AFieldOpenInAMenuHearsWhatIsTypedIntoTheFormThatKeepsTheF
     EXPECT_EQ(find.Text(), "ab") << "once the field closed, the form has its keys again";
 }
 
+// The press takes the keys from the field, which closes the menu and its control with it,
+// while the field's edit window is still hearing that it lost them.
+TEST_F(MenuWindowTest, APressOnAFloatingBarWhileAFieldInAMenuIsOpenClosesTheMenu) {
+    TcbBar& tools = ShowFloating("Tools", 2, 300, 300, 60);
+    auto& find = NewItem<TcbBarEdit>("edFind");
+    ASSERT_NE(OpenFieldInFile(find), nullptr);
+    struct Filter {
+        Filter() { platform::InputEventFilter::Acquire(); }
+        ~Filter() { platform::InputEventFilter::Release(); }
+    } filter;
+    TcbBarControl& floating = WindowOf(tools);
+    const QPoint at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, floating.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(floating.windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, floating.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(floating.windowHandle(), &release);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), nullptr);
+}
+
+// The press keeps the selected entry and the sub-menu it opened; so does a press in the menu
+// bar's empty part for the open menu of its selected title.
+TEST_F(MenuWindowTest, WhileCustomizingAPressOnNoEntryLeavesTheMenusOpen) {
+    auto& recent = NewSubItem("Recent", "&Recent", 2);
+    Link(file->ItemLinks(), recent);
+    manager->SetCustomizing(true);
+    TcbBarSubMenuControl* menu = OpenFile();
+    ASSERT_NE(menu, nullptr);
+    ClickAt(*menu, Centre(file->ItemLinks(), 3));
+    ASSERT_NE(MenuOf(recent), nullptr);
+    const platform::Rect third = file->ItemLinks().Items(2)->ItemRect();
+    // The group line above the third entry.
+    const platform::Point gap{(third.left + third.right) / 2, third.top - 5};
+    ASSERT_EQ(menu->ItemAtPos(gap), nullptr);
+    ClickAt(*menu, gap);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), menu);
+    EXPECT_NE(MenuOf(recent), nullptr);
+    EXPECT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 3));
+    TcbBarControl& bar = WindowOf(MenuBar());
+    const platform::Point empty{bar.ClientRect().right - 3, 3};
+    ASSERT_EQ(bar.ItemAtPos(empty), nullptr);
+    ClickAt(bar, empty);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), menu);
+
+    // A right press on the title closes its menu under the title's customizing pop-up.
+    std::vector<TcbBarItemLink*> popups;
+    SetCustomizingPopupHandler([&](TcbBarItemLink& link, platform::Point) { popups.push_back(&link); });
+    const platform::Point title = bar.ClientToScreenPoint(CentreOf(MenuBar(), 0));
+    const QPointF local = bar.mapFromGlobal(QPointF(title.x, title.y));
+    QMouseEvent right(QEvent::MouseButtonPress, local, QPointF(title.x, title.y), Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(&bar, &right);
+    SetCustomizingPopupHandler(nullptr);
+    FlushDeletes();
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    EXPECT_EQ(popups, std::vector<TcbBarItemLink*>{MenuBar().ItemLinks().Items(0)});
+    EXPECT_EQ(bar.SelectedControl(), ControlAt(MenuBar().ItemLinks(), 0));
+    manager->SetCustomizing(false);
+}
+
+TEST_F(MenuWindowTest, AMouseMoveWhereTheMouseRestsLeavesASelectionTheKeysMade) {
+    TcbBarSubMenuControl* menu = OpenFile();
+    ASSERT_NE(menu, nullptr);
+    const platform::Point first = Centre(file->ItemLinks(), 0);
+    platform::OverrideCursorPos(menu->ClientToScreenPoint(first));
+    menu->MouseMove(first);
+    ASSERT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 0));
+    Press(VK_DOWN);
+    ASSERT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 1));
+    menu->MouseMove(first);
+    EXPECT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 1));
+    // A real move takes it.
+    const platform::Point third = Centre(file->ItemLinks(), 2);
+    platform::OverrideCursorPos(menu->ClientToScreenPoint(third));
+    menu->MouseMove(third);
+    EXPECT_EQ(menu->SelectedControl(), ControlAt(file->ItemLinks(), 2));
+    platform::OverrideCursorPos(std::nullopt);
+}
+
 TEST_F(MenuWindowTest, RightAndLeftMoveToTheNeighbouringMenus) {
     OpenFile();
     Press(platform::VK_RIGHT);
@@ -390,6 +471,40 @@ TEST_F(SubMenuTest, RightOpensTheSubMenuAndLeftClosesIt) {
     EXPECT_EQ(MenuOf(*recent)->SelectedControl(), ControlAt(recent->ItemLinks(), 0));
     Press(platform::VK_LEFT);
     EXPECT_EQ(MenuOf(*recent), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), menu);
+}
+
+TEST_F(SubMenuTest, RightInASubMenuOpensTheNextMenuOfTheBarWhichKeepsTheKeys) {
+    menu->SelectControl(Entry(3));
+    Press(platform::VK_RIGHT);
+    ASSERT_NE(MenuOf(*recent), nullptr);
+    Press(platform::VK_RIGHT);
+    EXPECT_EQ(MenuOf(*recent), nullptr);
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    ASSERT_NE(MenuOf(*edit), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), MenuOf(*edit));
+    Press(VK_DOWN);
+    EXPECT_EQ(MenuOf(*edit)->SelectedControl(), ControlAt(edit->ItemLinks(), 1));
+}
+
+TEST_F(SubMenuTest, TheMouseOnAnotherTitleWhileASubMenuIsOpenSwitchesMenus) {
+    menu->SelectControl(Entry(3));
+    Press(platform::VK_RIGHT);
+    ASSERT_NE(MenuOf(*recent), nullptr);
+    WindowOf(MenuBar()).MouseMove(CentreOf(MenuBar(), 1));
+    EXPECT_EQ(MenuOf(*file), nullptr);
+    ASSERT_NE(MenuOf(*edit), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), MenuOf(*edit));
+}
+
+TEST_F(SubMenuTest, RightOnADisabledSubItemLeavesTheMenuAsItIs) {
+    recent->SetEnabled(false);
+    menu->SelectControl(Entry(3));
+    Press(platform::VK_RIGHT);
+    EXPECT_EQ(MenuOf(*recent), nullptr);
+    EXPECT_EQ(MenuOf(*file), menu);
+    EXPECT_EQ(MenuOf(*edit), nullptr);
+    EXPECT_EQ(menu->SelectedControl(), Entry(3));
     EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), menu);
 }
 
@@ -627,6 +742,19 @@ TEST_F(PersonalizedMenuTest, WithoutTheDelayedExpansionTheRowHintsAtCtrlDownInst
     EXPECT_FALSE(BarHints::Instance().IsShown());
 }
 
+TEST_F(PersonalizedMenuTest, AClickOnTheExpandRowExpandsTheMenuAndTakesItsHintAway) {
+    manager->SetShowFullMenusAfterDelay(false);
+    const platform::Rect row = menu->ExpandButtonRect();
+    const platform::Point centre{(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+    menu->MouseMove(centre);
+    timers.Advance(BarHints::kShowDelayMs);
+    ASSERT_TRUE(BarHints::Instance().IsShown());
+    menu->LButtonDown(centre);
+    menu->LButtonUp(centre);
+    EXPECT_EQ(file->ItemLinks().ShownLinks().size(), 4u);
+    EXPECT_FALSE(BarHints::Instance().IsShown());
+}
+
 TEST_F(PersonalizedMenuTest, NothingIsDroppedOnTheExpandRow) {
     const platform::Rect row = menu->ExpandButtonRect();
     EXPECT_EQ(GetDropPosition(*menu, {row.left + 4, row.top - 2}), DropPosition{});
@@ -663,6 +791,38 @@ TEST_F(PersonalizedMenuTest, GroupLinesAmongRarelyUsedEntriesKeepTheirShadeAndTh
     // The block's line lies above the strip, and the menu's edge runs on past it.
     EXPECT_EQ(at(second.left + 5, second.top - 11), platform::SystemColour(platform::COLOR_BTNSHADOW));
     EXPECT_EQ(at(0, third.top - 2), at(0, third.bottom - 2));
+}
+
+// The last row a long expanded menu lays out may be the first of its rarely used entries; the
+// down arrow takes that row, and the block's line still runs above it.
+TEST_F(MenusTest, TheRarelyUsedBlocksLineRunsAboveTheDownArrowRow) {
+    manager->SetStyle(bmsEnhanced);
+    manager->SetMenusShowRecentItemsFirst(true);
+    auto& list = NewSubItem("List", "&List", 30);
+    for (int i = 10; i < 30; ++i) list.ItemLinks().Items(i)->SetMostRecentlyUsed(false);
+    Link(MenuBar().ItemLinks(), list);
+    ShowMenuBar();
+    platform::OverrideWorkArea(platform::Rect{0, 0, 800, 200});
+    ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
+    Press(VK_DOWN, {platform::VK_CONTROL});
+    TcbBarSubMenuControl* menu = MenuOf(list);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(list.ItemLinks().ShownLinks().size(), 30u);
+    const platform::Rect block = [&] {
+        for (int top = 0; top <= 10; ++top) {
+            menu->SetTopIndex(top);
+            if (menu->DownArrowShown() && menu->DownArrowRect().top == list.ItemLinks().Items(10)->ItemRect().top)
+                return list.ItemLinks().Items(10)->ItemRect();
+        }
+        return platform::Rect{};
+    }();
+    ASSERT_GT(block.Height(), 0) << "no top index puts the block's first entry under the down arrow";
+    menu->Repaint();
+    QImage surface = menu->Surface();
+    platform::Canvas canvas(surface);
+    const auto at = [&](int x, int y) { return canvas.Pixel(x + 1, y + 1); };  // client points
+    EXPECT_EQ(at(block.left + 5, block.top - 1), platform::SystemColour(platform::COLOR_BTNSHADOW));
+    EXPECT_EQ(at(block.left + 5, block.top + 1), platform::SystemColour(platform::COLOR_BTNFACE));
 }
 
 TEST_F(MenusTest, RarelyUsedFieldsAndStaticTextsTakeTheLighterShadeOfTheirMenu) {
@@ -714,9 +874,15 @@ TEST_F(MenusTest, RarelyUsedFieldsAndStaticTextsTakeTheLighterShadeOfTheirMenu) 
         EXPECT_EQ(at(p.x, p.y), rare) << "custom-colour button at " << p.x - custom.left << "," << p.y - custom.top;
 }
 
-TEST_F(MenusTest, AnExpandingMenuOfAnotherManagersSubItemAnimatesAsTheMenuBarsManagerSays) {
+// Opened through a link on this manager's menu bar, the sub item of a personalized manager
+// opens a menu of this manager: all its entries at once, no expand row, this manager's
+// animation.
+TEST_F(MenusTest, AMenuOfAnotherManagersSubItemIsAWindowOfTheManagerOfItsLink) {
     QWidget otherForm;
     auto* other = new TcbBarManager(&otherForm);
+    other->SetStyle(bmsEnhanced);
+    other->SetMenusShowRecentItemsFirst(true);
+    other->SetMenuAnimations(maNone);
     auto& sub = other->CreateItem<TcbBarSubItem>("Other");
     for (int i = 0; i < 4; ++i) {
         sub.ItemLinks().Add().SetItem(&other->CreateItem<TcbBarButton>("other" + std::to_string(i)));
@@ -728,10 +894,11 @@ TEST_F(MenusTest, AnExpandingMenuOfAnotherManagersSubItemAnimatesAsTheMenuBarsMa
     ClickAt(WindowOf(MenuBar()), CentreOf(MenuBar(), 0));
     TcbBarSubMenuControl* menu = MenuOf(sub);
     ASSERT_NE(menu, nullptr);
-    menu->StopAnimation();
-    Press(VK_DOWN, {platform::VK_CONTROL});
-    EXPECT_EQ(sub.ItemLinks().ShownLinks().size(), 4u);
+    EXPECT_EQ(&menu->Manager(), manager);
     EXPECT_TRUE(menu->IsAnimating());
+    menu->StopAnimation();
+    EXPECT_EQ(sub.ItemLinks().ShownLinks().size(), 4u);
+    EXPECT_FALSE(menu->HasExpandRow());
     menu->CloseAll();
     FlushDeletes();
 }

@@ -59,6 +59,31 @@ TEST_F(ShortcutDispatchTest, AltWithALetterOpensTheMenuOfThatAccelerator) {
     EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), MenuOf(*game));
 }
 
+TEST_F(ShortcutDispatchTest, InKeyboardModeAltWithALetterActsAsTheLetterAndAltAloneLeaves) {
+    const int f = platform::VK_A + ('F' - 'A'), g = platform::VK_A + ('G' - 'A'), n = platform::VK_A + ('N' - 'A');
+    newGame->SetCaption("&New game");
+    Press(g, {VK_MENU});
+    ASSERT_NE(MenuOf(*game), nullptr);
+    Press(platform::VK_ESCAPE);
+    ASSERT_EQ(MenuOf(*game), nullptr);
+    ASSERT_EQ(manager->KeyboardBar(), &Bar());
+    EXPECT_TRUE(Press(f, {VK_MENU}));
+    ASSERT_NE(MenuOf(*file), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), MenuOf(*file));
+    // In the open menu the letter picks its entry.
+    EXPECT_TRUE(Press(n, {VK_MENU}));
+    EXPECT_EQ(newGames, 1);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), nullptr);
+    // Alt alone leaves keyboard mode, and its release does not enter it again.
+    Press(g, {VK_MENU});
+    Press(platform::VK_ESCAPE);
+    ASSERT_EQ(manager->KeyboardBar(), &Bar());
+    EXPECT_TRUE(KeyDown(VK_MENU));
+    EXPECT_TRUE(KeyUp(VK_MENU));
+    EXPECT_EQ(manager->KeyboardBar(), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), nullptr);
+}
+
 TEST_F(ShortcutDispatchTest, F10EntersTheMenuBarAndShiftF10ShowsTheFocusedControlsPopup) {
     QWidget* shownFor = nullptr;
     std::optional<platform::Point> shownAt{{1, 1}};
