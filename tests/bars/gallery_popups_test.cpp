@@ -6,6 +6,7 @@
 #include "bars/extended/bar_date_combo.h"
 #include "bars/extended/bar_spin_edit.h"
 #include "bars/items/bar_button.h"
+#include "bars/items/bar_sub_item.h"
 #include "bars/links/item_link.h"
 #include "bars/links/item_links.h"
 #include "bars/manager/bar_manager.h"
@@ -66,6 +67,16 @@ public:
         }
     }
 
+    // A move of the mouse to a point of a window's client area, as the platform delivers it.
+    static void PlatformMove(TCustomcbBarControl& window, platform::Point client) {
+        const platform::Point screen = window.ClientToScreenPoint(client);
+        platform::OverrideCursorPos(screen);
+        const QPoint global(screen.x, screen.y);
+        QMouseEvent move(QEvent::MouseMove, window.mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(window.windowHandle(), &move);
+    }
+    static platform::Point Centre(const platform::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
     platform::VirtualTimerService timers;
     platform::ScopedTimerService timerScope{timers};
     std::unique_ptr<gallery::BarsGallery> gallery;
@@ -82,6 +93,30 @@ TEST_F(GalleryPopupsTest, ButtonsShowTheirHintsWithShortcuts) {
     ASSERT_TRUE(BarHints::Instance().IsShown());
     EXPECT_EQ(BarHints::Instance().Window().Text(), "New (Ctrl+N)");
     window.MouseLeave();
+}
+
+// Without the delayed expansion, the personalized Options menu's expand row tells how to
+// expand it from the keyboard, also when the mouse comes onto it from an entry.
+TEST_F(GalleryPopupsTest, TheExpandRowReachedFromAnEntryHintsAtCtrlDown) {
+    Make();
+    gallery->Manager().SetShowFullMenusAfterDelay(false);
+    ASSERT_TRUE(gallery->OpenMenu("Options"));
+    auto& options = dynamic_cast<TCustomcbBarSubItem&>(*gallery->Manager().ItemByName("mnuOptions"));
+    auto* menu = dynamic_cast<TcbBarSubMenuControl*>(options.ItemLinks().Window());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->HasExpandRow());
+    const TcbBarItemLink* hints = options.ItemLinks().ShownLinks().back();
+    PlatformMove(*menu, Centre(hints->ItemRect()));
+    ASSERT_EQ(menu->SelectedControl(), hints->Control());
+    PlatformMove(*menu, Centre(menu->ExpandButtonRect()));
+    EXPECT_EQ(menu->MarkState(), 1);
+    timers.Advance(BarHints::kShowDelayMs);
+    ASSERT_TRUE(BarHints::Instance().IsShown()) << "the entry's deselection took the row's hint away";
+    EXPECT_EQ(BarHints::Instance().Window().Text(), "Expand (Ctrl-Down)");
+    // Back on an entry, the row's hint goes.
+    PlatformMove(*menu, Centre(hints->ItemRect()));
+    EXPECT_FALSE(BarHints::Instance().IsShown());
+    menu->CloseAll();
 }
 
 TEST_F(GalleryPopupsTest, TheTableAreaHasItsMenuAndTheToolbarsArePopupListed) {
