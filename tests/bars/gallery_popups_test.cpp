@@ -57,9 +57,13 @@ public:
 
     // A press and release as the platform delivers them: to the native window under the
     // control, in that window's coordinates.
-    static void PlatformClick(QWidget& control, QPoint local, Qt::MouseButton button) {
+    static QWidget* NativeOf(QWidget& control) {
         QWidget* native = &control;
         while (native->windowHandle() == nullptr && native->parentWidget()) native = native->parentWidget();
+        return native;
+    }
+    static void PlatformClick(QWidget& control, QPoint local, Qt::MouseButton button) {
+        QWidget* native = NativeOf(control);
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
             QMouseEvent event(type, control.mapTo(native, local), control.mapToGlobal(local), button, held, {});
@@ -72,8 +76,9 @@ public:
         const platform::Point screen = window.ClientToScreenPoint(client);
         platform::OverrideCursorPos(screen);
         const QPoint global(screen.x, screen.y);
-        QMouseEvent move(QEvent::MouseMove, window.mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton, {});
-        QApplication::sendEvent(window.windowHandle(), &move);
+        QWidget* native = NativeOf(window);
+        QMouseEvent move(QEvent::MouseMove, native->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(native->windowHandle(), &move);
     }
     static platform::Point Centre(const platform::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
@@ -117,6 +122,34 @@ TEST_F(GalleryPopupsTest, TheExpandRowReachedFromAnEntryHintsAtCtrlDown) {
     PlatformMove(*menu, Centre(hints->ItemRect()));
     EXPECT_FALSE(BarHints::Instance().IsShown());
     menu->CloseAll();
+}
+
+// The end mark's "More Buttons" goes once the mark is pressed and its drop-down opens,
+// whether it was showing or still to come.
+TEST_F(GalleryPopupsTest, TheMoreButtonsHintGoesAsTheDropDownOpens) {
+    Make();
+    gallery->Form().resize(200, 400);
+    TcbBarControl& extended = WindowOf(gallery->Extended());
+    ASSERT_TRUE(extended.HasEndMark());
+    const platform::Point mark = Centre(extended.EndMarkRect());
+    const auto clickMark = [&] {
+        const platform::Point screen = extended.ClientToScreenPoint(mark);
+        PlatformClick(extended, extended.mapFromGlobal(QPoint(screen.x, screen.y)), Qt::LeftButton);
+    };
+    for (const unsigned rest : {0u, BarHints::kShowDelayMs}) {
+        PlatformMove(extended, mark);
+        timers.Advance(rest);
+        ASSERT_EQ(BarHints::Instance().IsShown(), rest > 0);
+        clickMark();
+        ASSERT_NE(OpenQuickControl(), nullptr);
+        EXPECT_FALSE(BarHints::Instance().IsShown()) << "after " << rest << " ms";
+        timers.Advance(BarHints::kShowDelayMs);
+        EXPECT_FALSE(BarHints::Instance().IsShown()) << "after " << rest << " ms, a second later";
+        clickMark();
+        ASSERT_EQ(OpenQuickControl(), nullptr);
+        PlatformMove(extended, {0, 0});
+        timers.Advance(BarHints::kQuickReshowMs);
+    }
 }
 
 TEST_F(GalleryPopupsTest, TheTableAreaHasItsMenuAndTheToolbarsArePopupListed) {
