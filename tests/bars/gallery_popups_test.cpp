@@ -4,6 +4,8 @@
 #include "bars/extended/spin_edit_control.h"
 #include "bars/extended/bar_calendar.h"
 #include "bars/extended/bar_date_combo.h"
+#include "bars/extended/bar_font_name_combo.h"
+#include "bars/extended/item_glyphs.h"
 #include "bars/extended/bar_spin_edit.h"
 #include "bars/items/bar_button.h"
 #include "bars/items/bar_sub_item.h"
@@ -23,6 +25,7 @@
 #include "bars/windows/toolbar_window.h"
 #include "bars/windows/toolbar_windows.h"
 #include "platform/core/timer_service.h"
+#include "platform/core/system_colours.h"
 #include "platform/qt/cursor_position.h"
 #include "tools/bars_gallery/bars_gallery.h"
 
@@ -149,6 +152,42 @@ TEST_F(GalleryPopupsTest, TheMoreButtonsHintGoesAsTheDropDownOpens) {
         ASSERT_EQ(OpenQuickControl(), nullptr);
         PlatformMove(extended, {0, 0});
         timers.Advance(BarHints::kQuickReshowMs);
+    }
+}
+
+// Every line of the font-name combo's dropped list shows its face's mark, the selected
+// line's on the highlight too.
+TEST_F(GalleryPopupsTest, TheSelectedFontKeepsItsMarkInTheDroppedList) {
+    Make();
+    auto& fonts = dynamic_cast<TcbBarFontNameCombo&>(*gallery->Manager().ItemByName("fcFace"));
+    fonts.SetFaces({{"Alpha Sans", true}, {"Beta Serif", true}, {"Gamma Fixed", false}});
+    TcbBarControl& extended = WindowOf(gallery->Extended());
+    TCustomcbBarComboControl* combo = nullptr;
+    for (int i = 0; i < gallery->Extended().ItemLinks().Count(); ++i)
+        if (TcbBarItemLink* link = gallery->Extended().ItemLinks().Items(i); link->Item() == &fonts)
+            combo = dynamic_cast<TCustomcbBarComboControl*>(link->Control());
+    ASSERT_NE(combo, nullptr);
+    for (const bool trueType : {true, false}) {
+        fonts.SetItemIndex(trueType ? 1 : 2);
+        const platform::Point arrow = extended.ClientToScreenPoint(Centre(combo->ArrowRect()));
+        PlatformClick(extended, extended.mapFromGlobal(QPoint(arrow.x, arrow.y)), Qt::LeftButton);
+        TcbBarDropDownListBox* list = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = dynamic_cast<TcbBarDropDownListBox*>(window); box && box->isVisible()) list = box;
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->ItemIndex(), fonts.ItemIndex());
+        QImage surface = list->Surface();
+        platform::Canvas canvas(surface);
+        const platform::Bitmap& mark = FontMark(trueType);
+        int top = TcbBarDropDownListBox::kFrame;
+        for (int i = list->TopIndex(); i < list->ItemIndex(); ++i) top += list->LineHeight(i);
+        const platform::Colour highlight = platform::SystemColour(platform::COLOR_HIGHLIGHT);
+        int marked = 0;
+        for (int y = top; y < top + list->LineHeight(list->ItemIndex()); ++y)
+            for (int x = TcbBarDropDownListBox::kFrame + 1; x < TcbBarDropDownListBox::kFrame + 1 + mark.Width(); ++x)
+                if (canvas.Pixel(x, y) != highlight) ++marked;
+        EXPECT_GT(marked, mark.Width()) << (trueType ? "TrueType" : "other") << " mark";
+        combo->SetDroppedDown(false);
     }
 }
 
