@@ -46,8 +46,7 @@ e2e_poll no_menu || e2e_fail "Esc left the merged menu open"
 
 # The frame asks before it closes; Return says yes.
 other_active() { [ -n "$(xdotool getactivewindow 2>/dev/null)" ] && ! e2e_is_active "$frame"; }
-e2e_wait_active "$frame"
-e2e_key alt+F4
+e2e_alt_f4 "$frame"
 e2e_poll other_active || e2e_fail "no question came up"
 e2e_key Return
 e2e_poll said 'closing' || e2e_fail "the frame did not close"
