@@ -68,10 +68,10 @@ void TreeViewCombo(platform::Canvas& c) {
 }
 
 void TrueTypeFont(platform::Canvas& c) {
-    c.FillSolidRect({1, 1, 8, 3}, kNavy);
-    c.FillSolidRect({4, 3, 6, 10}, kNavy);
-    c.FillSolidRect({5, 5, 11, 7}, kNavy);
-    c.FillSolidRect({7, 7, 9, 11}, kNavy);
+    const platform::Rect strokes[] = {{1, 1, 8, 3}, {4, 3, 6, 10}, {5, 5, 11, 7}, {7, 7, 9, 11}};
+    // A white rim: the navy letters show on a highlighted line of a list as on a white one.
+    for (const platform::Rect& r : strokes) c.FillSolidRect({r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, kWhite);
+    for (const platform::Rect& r : strokes) c.FillSolidRect(r, kNavy);
 }
 
 void NonTrueTypeFont(platform::Canvas& c) {

@@ -21,6 +21,8 @@ namespace {
 struct MergeState {
     QPointer<QWidget> child;
     bool maximized = false;
+    // The child whose menus the parent's main-menu bar shows now.
+    QPointer<TcbBarManager> merged;
 };
 
 std::map<const TcbBarManager*, MergeState>& States() {
@@ -96,6 +98,7 @@ void MergeChild(TcbBarManager& parent, TcbBarManager& child) {
         }
         parent.SetLockUpdate(wasLocked);
     }
+    StateOf(parent).merged = &child;
     SetBarVisibleKeepingBounds(*source, false);
 }
 
@@ -106,12 +109,19 @@ void UnmergeChild(TcbBarManager& parent, TcbBarManager& child) {
     // Whoever merged the child's menus, they go the same way.
     const bool wasLocked = parent.IsUpdateLocked();
     parent.SetLockUpdate(true);
+    if (MergeState& state = StateOf(parent); state.merged == &child) state.merged = nullptr;
     TcbBarItemLinks& links = target->ItemLinks();
     for (int i = links.Count() - 1; i >= 0; --i)
         if (TcbBarItemLink* link = links.Items(i); link && link->Item() && link->Item()->BarManager() == &child)
             links.Delete(*link);
     parent.SetLockUpdate(wasLocked);
     if (source && !parent.AlwaysMerge()) SetBarVisibleKeepingBounds(*source, true);
+}
+
+TcbBar* MergedMenuBar(const TcbBarManager& child) {
+    for (const auto& [parent, state] : States())
+        if (state.merged == &child) return parent->MainMenuBar();
+    return nullptr;
 }
 
 void MdiMergeStep(TcbBarManager& parent) {

@@ -27,5 +27,7 @@ TcbBarManager* ActiveMdiChildManager(const TcbBarManager& parent);
 QMdiSubWindow* MaximizedMdiChild(const TcbBarManager& parent);
 void MergeChild(TcbBarManager& parent, TcbBarManager& child);
 void UnmergeChild(TcbBarManager& parent, TcbBarManager& child);
+// The parent's main-menu bar while it shows the child's merged menus; none otherwise.
+TcbBar* MergedMenuBar(const TcbBarManager& child);
 
 }  // namespace bars

@@ -60,8 +60,15 @@ constexpr int kMaxClosingRounds = 32;
 
 TCustomcbBarControl* Active() { return TCustomcbBarControl::ActiveBarControl(); }
 
+// The bar that shows the manager's menus: an MDI child's own, or its parent's while the
+// child's menus are merged there.
+TcbBar* MenuBarOf(const TcbBarManager& manager) {
+    TcbBar* merged = MergedMenuBar(manager);
+    return merged ? merged : manager.MainMenuBar();
+}
+
 TcbBarControl* MainMenuWindow(TcbBarManager& manager) {
-    TcbBar* bar = manager.MainMenuBar();
+    TcbBar* bar = MenuBarOf(manager);
     return bar ? dynamic_cast<TcbBarControl*>(bar->ItemLinks().Window()) : nullptr;
 }
 
@@ -146,7 +153,7 @@ int ShortCutOfKey(int key) {
 }
 
 bool DispatchShortCut(TcbBarManager& manager, int shortCut) {
-    if (TcbBar* main = manager.MainMenuBar(); main && main->ShortCutSearch(shortCut)) return true;
+    if (TcbBar* main = MenuBarOf(manager); main && main->ShortCutSearch(shortCut)) return true;
     for (int i = 0; i < manager.Bars().Count(); ++i) {
         TcbBar* bar = manager.Bars().Items(i);
         if (bar && bar->Visible() && !bar->IsMainMenu() && bar->ShortCutSearch(shortCut)) return true;
@@ -157,7 +164,7 @@ bool DispatchShortCut(TcbBarManager& manager, int shortCut) {
 bool DispatchAccelerator(TcbBarManager& manager, int key) {
     const unsigned shift = platform::KeyStates::Instance().Modifiers();
     std::vector<TcbBar*> bars;
-    if (TcbBar* main = manager.MainMenuBar()) bars.push_back(main);
+    if (TcbBar* main = MenuBarOf(manager)) bars.push_back(main);
     for (int i = 0; i < manager.Bars().Count(); ++i)
         if (TcbBar* bar = manager.Bars().Items(i); bar && bar->Visible() && !bar->IsMainMenu()) bars.push_back(bar);
     for (TcbBar* bar : bars) {

@@ -27,8 +27,8 @@ void RemoveShortcutDispatch();
 // The shortcut value of a key with the modifiers now down: key + 0x2000 Shift, 0x4000 Ctrl,
 // 0x8000 Alt.
 int ShortCutOfKey(int key);
-// Offers the shortcut to the main-menu bar, then to the other visible bars in order; true
-// when one ran a command.
+// Offers the shortcut to the main-menu bar (an MDI child's parent's while the child's menus
+// are merged there), then to the other visible bars in order; true when one ran a command.
 bool DispatchShortCut(TcbBarManager& manager, int shortCut);
 // Alt with a letter: the main-menu bar first, then the other visible bars.
 bool DispatchAccelerator(TcbBarManager& manager, int key);

@@ -525,6 +525,10 @@ void TcbBarSubMenuControl::SetMarkState(int state) {
     }
 }
 
+bool TcbBarSubMenuControl::MarkHasHint() const {
+    return MarkState() == 1 && !Manager().ShowFullMenusAfterDelay();
+}
+
 void TcbBarSubMenuControl::ExpandTimer(unsigned id) {
     if (Timers()) Timers()->KillWindowTimer(Handle(), id);
     if (id == kMenuExpandTimer) {

@@ -99,6 +99,7 @@ public:
     void SetActive(bool active) override;
     void SetSelected(TcbBarItemControl* control) override;
     void SetMarkState(int state) override;
+    bool MarkHasHint() const override;
     void CloseAll() override;
     bool KeyDown(int key) override;
     void LButtonDown(platform::Point client) override;

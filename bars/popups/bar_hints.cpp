@@ -129,7 +129,8 @@ void BarHints::ShowNow(TcbBarManager& manager) {
 }
 
 void BarHints::Hide() {
-    StopTimer(m_hideTimer);
+    // A hint told to go does not come afterwards either.
+    StopTimers();
     if (IsShown()) m_window->hide();
 }
 

@@ -244,7 +244,7 @@ void TCustomcbBarControl::SetSelected(TcbBarItemControl* control) {
     // The mouse resting where it is does not take back a selection the keys made.
     m_lastCursor = platform::CursorPos();
     if (!control) unsetCursor();
-    if (control || IsMenu() || m_markState == 0) BarHints::Instance().Request(m_manager, true);
+    if (control || !MarkHasHint()) BarHints::Instance().Request(m_manager, true);
     m_hintText.clear();
     if (control && (control->GetEnabled() || m_manager.ShowHintForDisabledItems())) {
         const std::string hint = control->GetHint();

@@ -98,6 +98,9 @@ public:
     virtual void SelectControl(TcbBarItemControl* control);
     virtual void SetMarkState(int state) { m_markState = state; }
     int MarkState() const { return m_markState; }
+    // The mark (a toolbar's end mark, a menu's expand row) shows a hint of its own, which the
+    // selection going keeps.
+    virtual bool MarkHasHint() const { return !IsMenu() && m_markState != 0; }
     void HotTrack(TcbBarItemControl* control);
     virtual void SetSelected(TcbBarItemControl* control);
     // The selected edit or combo while the user types in it; none otherwise.

@@ -572,6 +572,9 @@ void TcbBarControl::SetMarkState(int state) {
         BarHints::Instance().Request(Manager(), true, std::string(platform::BarString(platform::bar_string::kMoreButtons)));
     else if (state == 0 && !SelectedControl())
         BarHints::Instance().Request(Manager(), false);
+    // The mark pressed opens its drop-down, over which its hint has nothing left to tell.
+    else if (state == 2)
+        BarHints::Instance().Hide();
     const MarkHandler& handler = EndMarkHandler();
     if (handler) handler(*this, state);
     Repaint();

@@ -4,8 +4,11 @@
 #include "bars/extended/spin_edit_control.h"
 #include "bars/extended/bar_calendar.h"
 #include "bars/extended/bar_date_combo.h"
+#include "bars/extended/bar_font_name_combo.h"
+#include "bars/extended/item_glyphs.h"
 #include "bars/extended/bar_spin_edit.h"
 #include "bars/items/bar_button.h"
+#include "bars/items/bar_sub_item.h"
 #include "bars/links/item_link.h"
 #include "bars/links/item_links.h"
 #include "bars/manager/bar_manager.h"
@@ -22,6 +25,7 @@
 #include "bars/windows/toolbar_window.h"
 #include "bars/windows/toolbar_windows.h"
 #include "platform/core/timer_service.h"
+#include "platform/core/system_colours.h"
 #include "platform/qt/cursor_position.h"
 #include "tools/bars_gallery/bars_gallery.h"
 
@@ -56,15 +60,30 @@ public:
 
     // A press and release as the platform delivers them: to the native window under the
     // control, in that window's coordinates.
-    static void PlatformClick(QWidget& control, QPoint local, Qt::MouseButton button) {
+    static QWidget* NativeOf(QWidget& control) {
         QWidget* native = &control;
         while (native->windowHandle() == nullptr && native->parentWidget()) native = native->parentWidget();
+        return native;
+    }
+    static void PlatformClick(QWidget& control, QPoint local, Qt::MouseButton button) {
+        QWidget* native = NativeOf(control);
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
             QMouseEvent event(type, control.mapTo(native, local), control.mapToGlobal(local), button, held, {});
             QApplication::sendEvent(native->windowHandle(), &event);
         }
     }
+
+    // A move of the mouse to a point of a window's client area, as the platform delivers it.
+    static void PlatformMove(TCustomcbBarControl& window, platform::Point client) {
+        const platform::Point screen = window.ClientToScreenPoint(client);
+        platform::OverrideCursorPos(screen);
+        const QPoint global(screen.x, screen.y);
+        QWidget* native = NativeOf(window);
+        QMouseEvent move(QEvent::MouseMove, native->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(native->windowHandle(), &move);
+    }
+    static platform::Point Centre(const platform::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
     platform::VirtualTimerService timers;
     platform::ScopedTimerService timerScope{timers};
@@ -82,6 +101,94 @@ TEST_F(GalleryPopupsTest, ButtonsShowTheirHintsWithShortcuts) {
     ASSERT_TRUE(BarHints::Instance().IsShown());
     EXPECT_EQ(BarHints::Instance().Window().Text(), "New (Ctrl+N)");
     window.MouseLeave();
+}
+
+// Without the delayed expansion, the personalized Options menu's expand row tells how to
+// expand it from the keyboard, also when the mouse comes onto it from an entry.
+TEST_F(GalleryPopupsTest, TheExpandRowReachedFromAnEntryHintsAtCtrlDown) {
+    Make();
+    gallery->Manager().SetShowFullMenusAfterDelay(false);
+    ASSERT_TRUE(gallery->OpenMenu("Options"));
+    auto& options = dynamic_cast<TCustomcbBarSubItem&>(*gallery->Manager().ItemByName("mnuOptions"));
+    auto* menu = dynamic_cast<TcbBarSubMenuControl*>(options.ItemLinks().Window());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->HasExpandRow());
+    const TcbBarItemLink* hints = options.ItemLinks().ShownLinks().back();
+    PlatformMove(*menu, Centre(hints->ItemRect()));
+    ASSERT_EQ(menu->SelectedControl(), hints->Control());
+    PlatformMove(*menu, Centre(menu->ExpandButtonRect()));
+    EXPECT_EQ(menu->MarkState(), 1);
+    timers.Advance(BarHints::kShowDelayMs);
+    ASSERT_TRUE(BarHints::Instance().IsShown()) << "the entry's deselection took the row's hint away";
+    EXPECT_EQ(BarHints::Instance().Window().Text(), "Expand (Ctrl-Down)");
+    // Back on an entry, the row's hint goes.
+    PlatformMove(*menu, Centre(hints->ItemRect()));
+    EXPECT_FALSE(BarHints::Instance().IsShown());
+    menu->CloseAll();
+}
+
+// The end mark's "More Buttons" goes once the mark is pressed and its drop-down opens,
+// whether it was showing or still to come.
+TEST_F(GalleryPopupsTest, TheMoreButtonsHintGoesAsTheDropDownOpens) {
+    Make();
+    gallery->Form().resize(200, 400);
+    TcbBarControl& extended = WindowOf(gallery->Extended());
+    ASSERT_TRUE(extended.HasEndMark());
+    const platform::Point mark = Centre(extended.EndMarkRect());
+    const auto clickMark = [&] {
+        const platform::Point screen = extended.ClientToScreenPoint(mark);
+        PlatformClick(extended, extended.mapFromGlobal(QPoint(screen.x, screen.y)), Qt::LeftButton);
+    };
+    for (const unsigned rest : {0u, BarHints::kShowDelayMs}) {
+        PlatformMove(extended, mark);
+        timers.Advance(rest);
+        ASSERT_EQ(BarHints::Instance().IsShown(), rest > 0);
+        clickMark();
+        ASSERT_NE(OpenQuickControl(), nullptr);
+        EXPECT_FALSE(BarHints::Instance().IsShown()) << "after " << rest << " ms";
+        timers.Advance(BarHints::kShowDelayMs);
+        EXPECT_FALSE(BarHints::Instance().IsShown()) << "after " << rest << " ms, a second later";
+        clickMark();
+        ASSERT_EQ(OpenQuickControl(), nullptr);
+        PlatformMove(extended, {0, 0});
+        timers.Advance(BarHints::kQuickReshowMs);
+    }
+}
+
+// Every line of the font-name combo's dropped list shows its face's mark, the selected
+// line's on the highlight too.
+TEST_F(GalleryPopupsTest, TheSelectedFontKeepsItsMarkInTheDroppedList) {
+    Make();
+    auto& fonts = dynamic_cast<TcbBarFontNameCombo&>(*gallery->Manager().ItemByName("fcFace"));
+    fonts.SetFaces({{"Alpha Sans", true}, {"Beta Serif", true}, {"Gamma Fixed", false}});
+    TcbBarControl& extended = WindowOf(gallery->Extended());
+    TCustomcbBarComboControl* combo = nullptr;
+    for (int i = 0; i < gallery->Extended().ItemLinks().Count(); ++i)
+        if (TcbBarItemLink* link = gallery->Extended().ItemLinks().Items(i); link->Item() == &fonts)
+            combo = dynamic_cast<TCustomcbBarComboControl*>(link->Control());
+    ASSERT_NE(combo, nullptr);
+    for (const bool trueType : {true, false}) {
+        fonts.SetItemIndex(trueType ? 1 : 2);
+        const platform::Point arrow = extended.ClientToScreenPoint(Centre(combo->ArrowRect()));
+        PlatformClick(extended, extended.mapFromGlobal(QPoint(arrow.x, arrow.y)), Qt::LeftButton);
+        TcbBarDropDownListBox* list = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = dynamic_cast<TcbBarDropDownListBox*>(window); box && box->isVisible()) list = box;
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->ItemIndex(), fonts.ItemIndex());
+        QImage surface = list->Surface();
+        platform::Canvas canvas(surface);
+        const platform::Bitmap& mark = FontMark(trueType);
+        int top = TcbBarDropDownListBox::kFrame;
+        for (int i = list->TopIndex(); i < list->ItemIndex(); ++i) top += list->LineHeight(i);
+        const platform::Colour highlight = platform::SystemColour(platform::COLOR_HIGHLIGHT);
+        int marked = 0;
+        for (int y = top; y < top + list->LineHeight(list->ItemIndex()); ++y)
+            for (int x = TcbBarDropDownListBox::kFrame + 1; x < TcbBarDropDownListBox::kFrame + 1 + mark.Width(); ++x)
+                if (canvas.Pixel(x, y) != highlight) ++marked;
+        EXPECT_GT(marked, mark.Width()) << (trueType ? "TrueType" : "other") << " mark";
+        combo->SetDroppedDown(false);
+    }
 }
 
 TEST_F(GalleryPopupsTest, TheTableAreaHasItsMenuAndTheToolbarsArePopupListed) {

@@ -135,6 +135,43 @@ TEST_F(MdiMergeTest, TheHookMergesAsTheChildIsMaximizedAndRestored) {
     EXPECT_TRUE(childBar->Visible());
 }
 
+TEST_F(MdiMergeTest, AMaximizedChildsKeysReachTheMenusOfTheParentsBar) {
+    childBar->SetVisible(true);
+    auto& window = dynamic_cast<TcbBarSubItem&>(*child->ItemByName("ChildWindow"));
+    auto& tile = child->CreateItem<TcbBarButton>("ChildTile");
+    tile.SetCaption("&Tile");
+    tile.SetShortCut(platform::VK_F5);
+    int tiles = 0;
+    tile.OnClick = [&](platform::Component*) { ++tiles; };
+    window.ItemLinks().Add().SetItem(&tile);
+    sub->showMaximized();
+    ASSERT_EQ(ParentMenus(), (std::vector<std::string>{"&File", "&Window"}));
+    auto* file = dynamic_cast<TcbBarSubItem*>(manager->ItemByName("File"));
+    const int w = platform::VK_A + ('W' - 'A'), f = platform::VK_A + ('F' - 'A');
+    // The child's title, merged, and the frame's own answer their letters on the frame's bar.
+    EXPECT_TRUE(Press(w, {platform::VK_MENU}));
+    EXPECT_NE(MenuOf(window), nullptr);
+    Press(platform::VK_ESCAPE);
+    Press(platform::VK_ESCAPE);
+    EXPECT_TRUE(Press(f, {platform::VK_MENU}));
+    EXPECT_NE(MenuOf(*file), nullptr);
+    Press(platform::VK_ESCAPE);
+    Press(platform::VK_ESCAPE);
+    ASSERT_EQ(TCustomcbBarControl::ActiveBarControl(), nullptr);
+    // Alt alone enters the bar that shows the menus.
+    KeyDown(platform::VK_MENU);
+    EXPECT_TRUE(KeyUp(platform::VK_MENU));
+    EXPECT_EQ(manager->KeyboardBar(), &WindowOf(*manager->MainMenuBar()));
+    Press(platform::VK_ESCAPE);
+    EXPECT_TRUE(Press(platform::VK_F5));
+    EXPECT_EQ(tiles, 1);
+    // Restored, the child's keys go to its own bar again.
+    sub->showNormal();
+    EXPECT_TRUE(Press(w, {platform::VK_MENU}));
+    EXPECT_NE(MenuOf(window), nullptr);
+    EXPECT_EQ(TCustomcbBarControl::ActiveBarControl(), MenuOf(window));
+}
+
 // A press or release of the left button over caption button `index` of the parent's menu bar.
 void CaptionMouse(TcbBarControl& bar, QEvent::Type type, int index) {
     const platform::Rect r = bar.CaptionButtonRect(index);

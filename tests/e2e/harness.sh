@@ -34,6 +34,9 @@
 #                             the start-up stops: the box of that title comes up on top with
 #                             the keyboard, Return answers it and the program ends with status 1
 #   e2e_key KEY...            key strokes to the window that has the keyboard
+#   e2e_alt_f4 ID             Alt+F4 to that window once it has the keyboard; given again
+#                             while the window keeps the keyboard and the program runs on (the
+#                             window manager now and then misses the chord on a busy machine)
 #   e2e_click_close ID        clicks the close button of that window's title bar
 #   e2e_wait_exit STATUS      waits for the program to end with that exit status, and
 #                             without a sanitizer report
@@ -199,6 +202,16 @@ e2e_is_top() {
 }
 
 e2e_key() { xdotool key --delay 50 "$@"; }
+
+e2e_alt_f4() {
+  local try
+  e2e_wait_active "$1"
+  for try in 1 2 3; do
+    e2e_key alt+F4
+    E2E_TIMEOUT=3 e2e_poll e2e_alt_f4_taken "$1" && return 0
+  done
+}
+e2e_alt_f4_taken() { e2e_has_ended || ! e2e_is_active "$1"; }
 
 # Openbox puts the close button at the right end of the title bar, which lies above the window.
 e2e_click_close() {

@@ -2,8 +2,7 @@
 # and its list of months over the calendar: top-most windows as every drop-down of the
 # framework, not ones below the bars.
 source "$(dirname "$0")/../harness.sh"
-source "$(dirname "$0")/../gallery_fields.sh"
-e2e_start
+source "$(dirname "$0")/../gallery.sh"
 gallery_start
 
 # The floating Tools bar, dragged by its caption to below the date field (crossing the

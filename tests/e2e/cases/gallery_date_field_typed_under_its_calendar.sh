@@ -1,8 +1,8 @@
 # With its calendar down, the gallery's date field takes the characters typed into it and the
 # calendar follows the date they spell: Enter chooses that date.
 source "$(dirname "$0")/../harness.sh"
-source "$(dirname "$0")/../gallery_fields.sh"
-e2e_start
+source "$(dirname "$0")/../gallery.sh"
+e2e_require xclip
 gallery_start
 
 shown=$(gallery_field_text "${GALLERY_DATE_TEXT[@]}") || e2e_fail "the date field did not open"

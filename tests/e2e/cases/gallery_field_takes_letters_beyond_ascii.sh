@@ -1,8 +1,8 @@
 # Letters outside ASCII typed into an open field of the framework's gallery reach the field,
 # and Enter commits them: "äßé" over the Find field's text.
 source "$(dirname "$0")/../harness.sh"
-source "$(dirname "$0")/../gallery_fields.sh"
-e2e_start
+source "$(dirname "$0")/../gallery.sh"
+e2e_require xclip
 gallery_start
 
 # A click opens the field with its whole text selected; typing replaces it.

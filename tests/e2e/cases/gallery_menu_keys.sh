@@ -52,5 +52,5 @@ e2e_shot edit-by-alt
 e2e_key Escape Escape
 e2e_poll gallery_popup_count 0 || e2e_fail "Esc left the Edit menu open"
 
-e2e_key alt+F4
+e2e_alt_f4 "$GALLERY"
 e2e_wait_exit 0

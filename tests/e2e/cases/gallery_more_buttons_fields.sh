@@ -69,6 +69,5 @@ e2e_poll gallery_popup_count 0 || e2e_fail "a press on a floating bar left the m
 e2e_has_ended && e2e_fail "the gallery ended after a press on a floating bar while a field in a menu was open"
 e2e_shot number-field-closed
 
-e2e_wait_active "$GALLERY"
-e2e_key alt+F4
+e2e_alt_f4 "$GALLERY"
 e2e_wait_exit 0

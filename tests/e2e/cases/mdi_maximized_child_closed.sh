@@ -55,8 +55,7 @@ alive
 e2e_shot hover
 
 # The frame asks before it closes; Return says yes.
-e2e_wait_active "$frame"
-e2e_key alt+F4
+e2e_alt_f4 "$frame"
 e2e_poll other_active || e2e_fail "no question came up"
 e2e_key Return
 e2e_poll said 'closing' || e2e_fail "the frame did not close"
