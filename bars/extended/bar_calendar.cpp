@@ -1,4 +1,5 @@
 #include "bars/extended/bar_calendar.h"
+#include "bars/windows/popup_window.h"
 
 #include "bars/extended/extended_support.h"
 #include "bars/extended/month_list.h"
@@ -167,10 +168,7 @@ void TcbBarDateNavigator::SetDropDownMode(bool value) {
     if (value == m_dropDownMode) return;
     m_dropDownMode = value;
     if (value) {
-        setParent(nullptr);
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                       Qt::X11BypassWindowManagerHint);
-        setAttribute(Qt::WA_ShowWithoutActivating);
+        SetPopupWindow(*this, nullptr);
     }
     UpdateSize();
 }

@@ -1,4 +1,5 @@
 #include "bars/extended/month_list.h"
+#include "bars/windows/popup_window.h"
 
 #include "bars/extended/calendar_dates.h"
 #include "bars/popups/framework_timers.h"
@@ -12,13 +13,11 @@
 namespace bars {
 
 TAMonthListBox::TAMonthListBox(int shownMonth, int rowHeight, int width, const platform::CanvasFont& font)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::X11BypassWindowManagerHint),
-      m_topMonth(AddMonths(FirstOfMonth(shownMonth), -kShownMonths / 2)),
+    : m_topMonth(AddMonths(FirstOfMonth(shownMonth), -kShownMonths / 2)),
       m_rowHeight(rowHeight),
       m_hot(kNoDate),
       m_font(font) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    SetPopupWindow(*this, nullptr);
     resize(width, rowHeight * kShownMonths + 2);
     Repaint();
 }

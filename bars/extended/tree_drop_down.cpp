@@ -1,4 +1,5 @@
 #include "bars/extended/tree_drop_down.h"
+#include "bars/windows/popup_window.h"
 
 #include "bars/extended/tree_view_nodes.h"
 
@@ -89,9 +90,7 @@ private:
 };
 
 TreeDropDownWindow::TreeDropDownWindow(QWidget& content) : m_content(content) {
-    setWindowFlags(::Qt::Tool | ::Qt::FramelessWindowHint | ::Qt::WindowStaysOnTopHint | ::Qt::WindowDoesNotAcceptFocus |
-                   ::Qt::X11BypassWindowManagerHint);
-    setAttribute(::Qt::WA_ShowWithoutActivating);
+    SetPopupWindow(*this, nullptr);
     setMinimumSize(kMinimumSize, kMinimumSize);
     const QSize size = content.size();
     content.setMinimumSize(0, 0);

@@ -1,4 +1,5 @@
 #include "bars/menus/sub_menu_window.h"
+#include "bars/windows/popup_window.h"
 
 #include "bars/controls/button_control.h"
 #include "bars/controls/item_control.h"
@@ -86,9 +87,7 @@ void DrawChevrons(platform::Canvas& canvas, const platform::Rect& r) {
 
 TcbBarSubMenuControl::TcbBarSubMenuControl(TcbBarManager& manager) : TCustomcbBarControl(manager) {
     QWidget* owner = manager.OwnerForm();
-    setParent(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                         Qt::X11BypassWindowManagerHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    SetPopupWindow(*this, owner);
 }
 
 TcbBarSubMenuControl::~TcbBarSubMenuControl() {

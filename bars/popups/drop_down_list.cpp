@@ -1,4 +1,5 @@
 #include "bars/popups/drop_down_list.h"
+#include "bars/windows/popup_window.h"
 
 #include "bars/edits/drop_down.h"
 #include "platform/core/system_colours.h"
@@ -27,9 +28,7 @@ constexpr int kLineGap = 2;
 }  // namespace
 
 TcbBarDropDownListBox::TcbBarDropDownListBox() {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                   Qt::X11BypassWindowManagerHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    SetPopupWindow(*this, nullptr);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     // The line under the mouse is selected without a button down, as in a menu.

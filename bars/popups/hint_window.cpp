@@ -1,4 +1,5 @@
 #include "bars/popups/hint_window.h"
+#include "bars/windows/popup_window.h"
 
 #include "bars/manager/bar_manager.h"
 #include "platform/core/system_colours.h"
@@ -24,9 +25,7 @@ constexpr unsigned kTextFormat = platform::DT_LEFT | platform::DT_NOPREFIX | pla
 
 TcbBarHintWindow::TcbBarHintWindow() {
     // A disabled window: a click on it goes to the window below, a menu entry it lies over.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                   Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    SetPopupWindow(*this, nullptr, Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

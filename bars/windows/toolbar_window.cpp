@@ -1,4 +1,5 @@
 #include "bars/windows/toolbar_window.h"
+#include "bars/windows/popup_window.h"
 
 #include "bars/controls/button_control.h"
 #include "bars/controls/item_control.h"
@@ -99,8 +100,7 @@ void TcbBarControl::Reparent(TcbBarDockingStyle side) {
     m_reparenting = true;
     hide();
     if (side == dsNone) {
-        setParent(Manager().OwnerForm(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                             Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+        SetPopupWindow(*this, Manager().OwnerForm());
     } else {
         setParent(DockAreasOf(Manager()).Area(side), Qt::Widget);
     }

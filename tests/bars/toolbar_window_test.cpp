@@ -9,6 +9,7 @@
 #include "platform/qt/input_event_filter.h"
 #include "bars/registry/item_class_registry.h"
 #include "bars/popups/bar_hints.h"
+#include "bars/popups/drop_down_list.h"
 #include "bars/popups/hint_window.h"
 #include "platform/core/window_messages.h"
 #include "platform/qt/window_handles.h"
@@ -576,6 +577,22 @@ TEST_F(MenusTest, KeyboardModeStopsTheMouseAndItsEndHotTracksAndGivesTheFocusBac
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(toolsWindow.SelectedControl(), tools.ItemLinks().Items(1)->Control());
     platform::MessageRouter::Instance().Unregister(handle);
+}
+
+
+// A program ends with its form: a floating bar, a hint or a drop-down still on the screen as
+// the form closes (they go with its deactivation, which can come later) keeps nothing running.
+TEST_F(WindowsTest, ClosingTheFormEndsTheProgramWhateverBarWindowsStillShow) {
+    TcbBar& bar = ShowFloating("Float", 3, 300, 200, 3 * 23);
+    TcbBarHintWindow hint;
+    hint.show();
+    TcbBarDropDownListBox list;
+    list.show();
+    ASSERT_TRUE(WindowOf(bar).isVisible());
+    QTimer::singleShot(0, form.get(), [this] { form->close(); });
+    // Only reached when something keeps the program running.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 }  // namespace
