@@ -228,6 +228,9 @@ TablePictures FullRepaintTest::Pictures() {
 }
 
 void FullRepaintTest::RepaintAsThePlayerDoes() {
+    // Without the answer the dialog would wait for a player.
+    ASSERT_EQ(platform::Application::Instance(), &program->Application());
+    ASSERT_TRUE(program->Application().ShowHook());
     Main().RunCommand("mnuCustomize");
     QCoreApplication::processEvents();
 }

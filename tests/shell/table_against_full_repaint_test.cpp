@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdlib>
 #include <random>
@@ -137,7 +138,7 @@ int FromEnvironment(const char* name, int otherwise) {
 
 // Each game played at random: after every action the window and the off-screen table are
 // what a full repaint draws. CORVANET_RANDOM_ACTIONS and CORVANET_RANDOM_SEED make a longer
-// or another run.
+// or another run, CORVANET_RANDOM_PREFERENCES ("Card_Size=M;Piles_TT=Y") other settings.
 class RandomPlayAgainstFullRepaintTest : public FullRepaintTest,
                                          public ::testing::WithParamInterface<RandomPlayCase> {
 protected:
@@ -145,6 +146,11 @@ protected:
         Preference("Cards_Animate", GetParam().animate);
         Preference("Deal_Animation", GetParam().animate);
         Preference("Cards_Shadowed", GetParam().shadowed);
+        const char* more = std::getenv("CORVANET_RANDOM_PREFERENCES");
+        for (const QString& setting : QString(more != nullptr ? more : "").split(';', Qt::SkipEmptyParts)) {
+            const QStringList pair = setting.split('=');
+            if (pair.size() == 2) Preference(pair[0].toStdString(), pair[1].toStdString());
+        }
     }
 };
 
