@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "engine/model/table_object.h"
+#include "engine/play/stock_highlight.h"
 #include "platform/qt/canvas.h"
 #include "table/draw/drag_image.h"
 #include "table/draw/draw_context.h"
@@ -22,23 +25,32 @@ qint64 Area(const QRegion& region) {
     return area;
 }
 
-// The lifted cards' image with its shadow, on the window: the off-screen table does not hold it.
-QRegion LiftedImage(const DrawContext& context) {
-    if (context.mainGame.LiftedCard == 0) return {};
-    const platform::Rect area = DragImageArea(context);
-    return QRegion(area.left, area.top, area.Width(), area.Height());
+QRegion RegionOf(const platform::Rect& r) { return QRegion(r.left, r.top, r.Width(), r.Height()); }
+
+// What the table draws on the window alone while it holds it, which the off-screen table
+// does not hold: the lifted cards' image with its shadow, a card shown in full while the
+// button is held, the lit mark of an empty stock.
+QRegion WindowOnlyDrawings(const DrawContext& context) {
+    QRegion held;
+    if (context.mainGame.LiftedCard != 0) held += RegionOf(DragImageArea(context));
+    if (context.revealed.IsShown()) held += RegionOf(context.CardRectAt(context.revealed.x, context.revealed.y));
+    if (context.mainGame.StockHighlightShown == 1)
+        if (const std::optional<int> line = engine::MarkedStockLine(context.piles, context.gameDef))
+            held += RegionOf(
+                context.CardRectAt(context.mainGame.GetStockX(*line), context.mainGame.GetStockY(*line)));
+    return held;
 }
 
 // Copies the off-screen table (from row S) over the region of the window's image, but for
-// the lifted image; returns what it left.
-QRegion CopyAroundLiftedImage(DrawContext& context, const QRegion& region) {
-    const QRegion lifted = LiftedImage(context);
-    const QRegion copied = region - lifted;
+// what the window alone holds; returns what it left.
+QRegion CopyAroundWindowOnlyDrawings(DrawContext& context, const QRegion& region) {
+    const QRegion held = WindowOnlyDrawings(context);
+    const QRegion copied = region - held;
     platform::Canvas& window = context.Window();
     const QImage& buffer = context.Buffer().Image();
     for (const QRect& r : copied)
         window.BlockCopy(r.x(), r.y(), r.width(), r.height(), buffer, r.x(), r.y() + context.ScrollOffset());
-    return region & lifted;
+    return region & held;
 }
 
 }  // namespace
@@ -50,7 +62,7 @@ TablePresenter::TablePresenter(ImageSurface& surface) : m_surface(surface) {
 QRegion TablePresenter::TakeChanges(DrawContext* context) {
     QRegion changes;
     if (context != nullptr) {
-        m_invalid = CopyAroundLiftedImage(*context, m_invalid);
+        m_invalid = CopyAroundWindowOnlyDrawings(*context, m_invalid);
     } else {
         changes = m_invalid;
         m_invalid = QRegion();
@@ -77,7 +89,7 @@ bool TablePresenter::Present(QWidget& window, DrawContext* context) {
 }
 
 void TablePresenter::Paint(DrawContext* context, const QRegion& region) {
-    if (!m_presenting && context != nullptr) CopyAroundLiftedImage(*context, region);
+    if (!m_presenting && context != nullptr) CopyAroundWindowOnlyDrawings(*context, region);
 }
 
 }  // namespace table

@@ -16,6 +16,7 @@
 #include "table/layout/table_window.h"
 #include "table/draw/pile_drawing.h"
 #include "table/draw/pile_marks.h"
+#include "table/draw/selection_redraw.h"
 #include "table/draw/source_redraw.h"
 #include "table/draw/stock_thickness.h"
 #include "table/draw/table_repaint.h"
@@ -83,6 +84,11 @@ void TableView::DrawCardFace(int card, int x, int y, bool silver, engine::TableS
 
 void TableView::HighlightCard(engine::TableSurface surface, const engine::TableRect& rect) {
     table::HighlightCard(m_context, CanvasOf(surface), surface == engine::TableSurface::kWindow, ToRect(rect));
+}
+
+void TableView::RedrawSelection() {
+    RedrawSelectionLine(m_context, m_context.Buffer(), false);
+    RedrawSelectionLine(m_context, m_context.Window(), true);
 }
 
 void TableView::RestoreTableauPileCorners(int tableauIndex) { table::RestoreTableauPileCorners(m_context, tableauIndex); }

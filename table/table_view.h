@@ -41,6 +41,7 @@ public:
                    bool shadowAdjust, bool lift) override;
     void DrawCardFace(int card, int x, int y, bool silver, engine::TableSurface surface, int pileIndex) override;
     void HighlightCard(engine::TableSurface surface, const engine::TableRect& rect) override;
+    void RedrawSelection() override;
     void RestoreTableauPileCorners(int tableauIndex) override;
     void DrawLocation(std::string_view pileName, int pileIndex, engine::TableSurface surface) override;
     void InvalidateTableRect(const engine::TableRect& rect) override;

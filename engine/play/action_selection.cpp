@@ -40,7 +40,8 @@ int TakeFirstSelected(Game& game) {
 // The card lands face up on the discard line, sliding there from where it lay.
 void Discard(Game& game, int card, const action::Place& from) {
     game.board.piles.AddCardToPile(kDiscardRef.list, kDiscardRef.line, card, action::kFaceUpText);
-    action::Slide(game, card, from, action::StockPlace(game, kThirdStockLine), false);
+    action::Slide(game, card, from, action::StockRowLanding(game, kThirdStockLine), false);
+    action::DrawPlace(game, kDiscardRef);
     RefreshClock(game);
 }
 

@@ -86,11 +86,9 @@ void Land(Game& game, Landing landing, const PileRef& target) {
             break;
         }
         case Landing::kOnDiscard: {
-            const auto length = static_cast<int>(game.board.piles.Pile(target).size());
-            view->DrawPileThickness(target.line, true, false, length);
-            const action::Place place = action::StockPlace(game, target.line);
+            const action::Place place = action::StockRowLanding(game, target.line);
             view->MoveDragImage(place.x, place.y, true, true);
-            ShowTableThroughCorners(game, *view, target, place);
+            action::DrawPlace(game, target);
             break;
         }
         case Landing::kDrawnOnWaste:

@@ -63,22 +63,23 @@ bool TurnWasteOver(ActionRun& run) {
         game.media.PlaySoundSync("Red_no_a", action::IsYes(game, fields::kSoundsRedealWithoutAnimation));
     }
     const bool stockFaceUp = game.gameDef[words::kStockFaceDown] == 0;
-    const action::Place from = action::StockPlace(game, kWasteLine);
-    const action::Place to = action::StockPlace(game, kStockLine);
     PileStore& piles = game.board.piles;
     while (true) {
         std::string waste = action::WasteLine(game);
         const int count = PileCardCount(waste);
         if (count == 0) break;
         const int card = PileCardAt(waste, count - 1);
+        const action::Place from = action::StockPlace(game, kWasteLine);
         piles.AddCardToPile(PileListId::kMazzo, kStockLine, card,
                             stockFaceUp ? action::kFaceUpText : action::kFaceDownText);
         waste.resize(static_cast<std::size_t>(count - 1) * kCardCodeWidth);
         piles.SetPile(kWasteRef, std::move(waste));
         if (animate) {
             action::DrawPlace(game, kWasteRef);
-            // The card is turned before it travels: it lands as the stock shows it.
-            action::Slide(game, stockFaceUp ? card : action::kBackImage, from, to, false);
+            // The card is turned before it travels: it lands as the stock shows it, where the
+            // stock lies once it holds the card.
+            action::Slide(game, stockFaceUp ? card : action::kBackImage, from,
+                          action::StockRowLanding(game, kStockLine), false);
         }
     }
     action::DrawPlace(game, kWasteRef);
@@ -139,10 +140,12 @@ void DealFromStock(ActionRun& run) {
         game.board.piles.AddCardToPile(target.list, target.line, card, action::kFaceUpText);
         if (animate) {
             action::Wait(game, kBeforeDealSlideMs);
-            action::Slide(game, card, action::StockPlace(game, kStockLine), action::StockPlace(game, target.line), true);
+            const action::Place from = action::StockPlace(game, kStockLine);
+            action::Slide(game, card, from, action::StockRowLanding(game, target.line), true);
         }
         action::DrawPlace(game, kStockRef);
-        if (target == kWasteRef) action::DrawPlace(game, target);
+        // The landed card took the corners of what lay under it; the pile shows as a repaint draws it.
+        action::DrawPlace(game, target);
         action::PlaySound(game, "Stock", fields::kSoundsStock);
         action::SetWonFlag(game);
         run.moved = true;

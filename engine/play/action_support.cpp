@@ -165,6 +165,14 @@ Place PlaceOfCard(Game& game, int card) {
     return StockPlace(game, kStockLine);
 }
 
+Place StockRowLanding(Game& game, int line) {
+    if (ITableView* view = View(game)) {
+        const auto length = static_cast<int>(game.board.piles.Pile(PileListId::kMazzo, line).size());
+        view->DrawPileThickness(line, true, false, length);
+    }
+    return StockPlace(game, line);
+}
+
 void DrawPlace(Game& game, const PileRef& pile) {
     ITableView* view = View(game);
     if (view == nullptr) return;

@@ -89,6 +89,9 @@ Place TableauPlace(Game& game, int index);
 // The place of a card wherever it lies; the stock's place when the table cannot tell.
 Place PlaceOfCard(Game& game, int card);
 
+// Where a card lands on a stock-row pile that already holds it: the pile's edge is drawn
+// for its new thickness first, which moves the pile's place.
+Place StockRowLanding(Game& game, int line);
 // Draws the top card or the empty mark of a place on the window and in the buffer.
 void DrawPlace(Game& game, const PileRef& pile);
 // The card slides (as a raised, lifted card) and lands in the buffer.

@@ -164,12 +164,14 @@ bool MoveCardToPile(Game& game, int card, int left, int top, int right, int bott
         view.SlideCard(card, from.left, from.top, to.left, to.top, false, false, true, liftImage);
     }
 
+    // The image lies on the window alone, where the slide left it or, without one, where it
+    // was dropped; the cards are drawn at their places, a little beside it on an untidy pile,
+    // and the window shows the table there again once the mouse event is over. Its place is
+    // taken now: turning up the card the move uncovers moves the drag rectangle.
+    view.InvalidateDragImage();
     // The move and whatever it turns up are one undo step.
     UndoMoveGroup group(game.undo);
     const bool moved = ExecuteAction(game, card, MoveActionName(targetKind, targetIndex, autoplay));
-    // The image lies on the window alone, where the slide left it or, without one, where it
-    // was dropped; the cards are drawn at their places, a little beside it on an untidy pile.
-    if (moved) view.InvalidateDragImage();
     if (moved && targetKind == pile_kind::kTableau && GameKind(game) == game_kind::kLoggedTableau)
         game.registers.ReplaceLastLogEntry(kLoggedTableauEntry);
     return moved;

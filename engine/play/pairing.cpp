@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/model/game_kinds.h"
+#include "engine/play/action_support.h"
 #include "engine/play/action_executor.h"
 #include "engine/model/card_codes.h"
 #include "engine/state/game.h"
@@ -72,12 +73,12 @@ void SelectPairingCard(Game& game, int card, const TableRect& place) {
     if (card < kFirstCard || card > kCardCount) return;
     const int kind = game.gameDef[words::kGameKind];
     int sum = 0;
+    bool takenOut = false;
     if (kind != game_kind::kHighlightAndFill) {
         PileStore& piles = game.Piles();
         // A second click on a selected card takes it back out.
-        if (!piles.FindCardInPile(PileListId::kDest, kSelectionLine, card, FindMode::kDelete)) {
-            piles.AddCardToPile(PileListId::kDest, kSelectionLine, card, {});
-        }
+        takenOut = piles.FindCardInPile(PileListId::kDest, kSelectionLine, card, FindMode::kDelete);
+        if (!takenOut) piles.AddCardToPile(PileListId::kDest, kSelectionLine, card, {});
         const SelectionTotal total = TotalOf(piles.Pile(PileListId::kDest, kSelectionLine));
         if (total.count > kMaxSelectedCards) {
             if (game.services.messages != nullptr) SystemBeep(*game.services.messages, kDefaultBeep);
@@ -87,8 +88,15 @@ void SelectPairingCard(Game& game, int card, const TableRect& place) {
         sum = total.sum;
     }
     if (ITableView* view = game.services.tableView) {
-        view->HighlightCard(TableSurface::kWindow, place);
-        view->HighlightCard(TableSurface::kBuffer, place);
+        if (takenOut) {
+            // A lit card shows the table through its corners, an unlit one what lies under
+            // them, which the highlight did not keep: the table is drawn again.
+            action::RepaintWholeTable(game);
+            view->RedrawSelection();
+        } else {
+            view->HighlightCard(TableSurface::kWindow, place);
+            view->HighlightCard(TableSurface::kBuffer, place);
+        }
     }
     if (CompletesPair(kind, sum)) RemoveSelection(game);
 }

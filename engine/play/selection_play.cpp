@@ -11,6 +11,7 @@
 #include "engine/state/game.h"
 #include "engine/play/end_game.h"
 #include "engine/play/pairing.h"
+#include "engine/play/action_support.h"
 #include "engine/play/selection_rules.h"
 #include "engine/rules/pile_sequences.h"
 #include "engine/model/pile_text.h"
@@ -112,7 +113,13 @@ void SelectCard(Game& game, const SelectionKindRule& rule, int card, const Table
         return;
     }
     const bool isFirst = added ? check.tally.count == 1 : wasFirst;
-    if (rule.highlightsFirstCard || !isFirst) Highlight(game, rect);
+    if (!added) {
+        // The corners the highlight gave the table come back only with the table drawn again.
+        action::RepaintWholeTable(game);
+        if (ITableView* view = game.services.tableView) view->RedrawSelection();
+    } else if (rule.highlightsFirstCard || !isFirst) {
+        Highlight(game, rect);
+    }
     if (!rule.completes(check)) return;
     if (rule.kind == game_kind::kGroupsOfSeven) {
         const std::string& selection = game.Piles().Pile(kSelectionRef);

@@ -39,6 +39,9 @@ public:
     virtual void DrawCardFace(int card, int x, int y, bool silver, TableSurface surface, int pileIndex) = 0;
     // HighlightCard: inverts the rectangle (inverting twice restores it), corners kept.
     virtual void HighlightCard(TableSurface surface, const TableRect& rect) = 0;
+    // The selection line's cards drawn again and highlighted, in the off-screen image and on
+    // the window: after the whole table is drawn again, as every full repaint does.
+    virtual void RedrawSelection() = 0;
     // RestoreTableauPileCorners: the corners of the pile's first card place, from the
     // background, on the window and in the off-screen image.
     virtual void RestoreTableauPileCorners(int tableauIndex) = 0;
@@ -99,6 +102,7 @@ public:
     void SlideCard(int, int, int, int, int, bool, bool, bool, bool) override {}
     void DrawCardFace(int, int, int, bool, TableSurface, int) override {}
     void HighlightCard(TableSurface, const TableRect&) override {}
+    void RedrawSelection() override {}
     void RestoreTableauPileCorners(int) override {}
     void DrawLocation(std::string_view, int, TableSurface) override {}
     void InvalidateTableRect(const TableRect&) override {}

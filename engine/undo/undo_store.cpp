@@ -153,7 +153,8 @@ void UndoStore::WriteBack(const SnapshotLines& snapshot) {
 void UndoStore::DropSelectedCardsOffBoard() {
     // The selection outlives the restore, but a card the restored board no longer holds
     // (or holds on the discard line) must not stay selected: removing the pair would put
-    // it on the discard line a second time.
+    // it on the discard line a second time. Nor may one the restore covered in the stock
+    // or the waste, which no press reaches there.
     const std::string& selection = m_piles.Pile(PileListId::kDest, 0);
     std::string kept;
     for (int i = 0; i < PileCardCount(selection); ++i) {
@@ -168,7 +169,12 @@ bool UndoStore::IsSelectable(int card) const {
         for (int line = 0; line < PileLineCount(list); ++line) {
             if (list == PileListId::kDest && line == 0) continue;
             if (list == PileListId::kMazzo && line == kThirdStockLine) continue;
-            if (FindPileCard(m_piles.Pile(list, line), card) >= 0) return true;
+            const std::string& pile = m_piles.Pile(list, line);
+            if (list == PileListId::kMazzo) {
+                if (PileCardCount(pile) > 0 && PileTopCard(pile) == card) return true;
+                continue;
+            }
+            if (FindPileCard(pile, card) >= 0) return true;
         }
     }
     return false;
@@ -180,6 +186,8 @@ void UndoStore::Redraw(bool withCards) {
     view->PaintBackground();
     if (withCards) view->RepaintTable();
     view->CopyBufferToScreen();
+    // What stays selected through the restore stays lit.
+    if (withCards) view->RedrawSelection();
 }
 
 void UndoStore::DropNewestUndoSteps(int n) {

@@ -43,6 +43,14 @@ struct DragGrab {
     int pointerY = 0;
 };
 
+// RevealedCardX, RevealedCardY: the top-left of a card drawn in full on the window while
+// the button is held; (0, 0) for none.
+struct RevealedCard {
+    int x = 0;
+    int y = 0;
+    bool IsShown() const { return x != 0 || y != 0; }
+};
+
 // Moves a card image across the window in frames (card -1 is a back); filled in by the
 // card animations. Without it a card simply appears at its target.
 using SlideCardFn = std::function<void(int card, int fromX, int fromY, int toX, int toY, bool toBuffer,
@@ -68,6 +76,7 @@ struct DrawContext {
     platform::IMessages& messages;
     engine::Media* media = nullptr;  // none: no sound
     DragGrab dragGrab{};
+    RevealedCard revealed{};
     SlideCardFn slideCard{};
     // Colours the display shows (NumColors); 256 or fewer gets the plain background.
     int displayColours = engine::kManyColours;

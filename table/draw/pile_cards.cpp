@@ -120,6 +120,8 @@ void DrawPileCard(DrawContext& context, std::string_view prefix, std::string_vie
         });
         return;
     }
+    // A blank first slot shows nothing: its corners would cut into the cards beside it.
+    if (engine::PileCardAt(pile, 0) == engine::kNoCard) return;
     int baseX = slotX;
     int baseY = slotY;
     if (prefix == engine::kFilaPrefix) {

@@ -38,8 +38,10 @@ void DrawPileCard(DrawContext& context, std::string_view prefix, std::string_vie
 void DrawStockAndFoundations(DrawContext& context, platform::Canvas& canvas, bool backsOnly, int fromX, int source,
                              int fromY);
 
-// The top card or the empty mark of one place ("Mazzo", "Mazzo_Vis", "Dest", "Fila" or
-// "Appogg" with a number); an empty tableau pile draws nothing.
+// The top card or the empty mark of one place ("Dest", "Fila" or "Appogg" with a number;
+// an empty tableau pile draws nothing). A stock-row pile ("Mazzo", "Mazzo_Vis",
+// "Mazzo_Waste") is drawn as every repaint draws it: its edge, then its top card, showing
+// the table through the corners of a lone card, or its empty mark.
 void DrawLocation(DrawContext& context, std::string_view name, int index, platform::Canvas& canvas);
 
 // Every card of a reserve or tableau pile, or a foundation's top card.

@@ -18,6 +18,7 @@
 #include "table/layout/table_window.h"
 #include "table/draw/pile_drawing.h"
 #include "table/draw/selection_redraw.h"
+#include "table/draw/stock_thickness.h"
 #include "table/draw/table_repaint.h"
 
 namespace table {
@@ -130,10 +131,14 @@ void RedrawSourceWithout(DrawContext& context, int card, bool single) {
     else
         piles.RemoveCardFromBoard(card, tableaus);
 
-    if (location == engine::kLocatedInStock) {
-        DrawLocation(context, engine::kStockName, engine::kStockLine, context.Buffer());
-    } else if (location == engine::kLocatedInWaste) {
-        DrawLocation(context, engine::kWasteName, engine::kWasteLine, context.Buffer());
+    if (stockRow) {
+        const int line = location == engine::kLocatedInStock ? engine::kStockLine : engine::kWasteLine;
+        DrawLocation(context, line == engine::kStockLine ? engine::kStockName : engine::kWasteName, line,
+                     context.Buffer());
+        // A thinner pile lies a little right of and below the card that left it, and its
+        // edge shrinks: beside the lifted image the window shows the pile as it is now.
+        const platform::Rect area = StockRowPileArea(context, line);
+        context.window.InvalidateRect({area.left, area.top, area.right, area.bottom});
     } else if (location >= -engine::kDestLineCount && location <= -1) {
         const int index = -location - 1;
         DrawLocation(context, NameOf(PileListId::kDest, index), index, context.Buffer());

@@ -12,10 +12,8 @@
 #include "engine/model/pile_text.h"
 #include "engine/model/table_object.h"
 #include "platform/qt/canvas.h"
-#include "table/draw/card_corners.h"
 #include "table/draw/card_drawing.h"
 #include "table/draw/draw_context.h"
-#include "table/draw/table_background.h"
 #include "table/draw/empty_marks.h"
 #include "table/layout/table_layout.h"
 #include "table/draw/pile_marks.h"
@@ -36,63 +34,49 @@ platform::Rect StockBaseRect(const DrawContext& context, int line) {
     return context.CardRectAt(context.mainGame.StockBase.x[k], context.mainGame.StockBase.y[k]);
 }
 
-// One stock-row pile: its edge, then its top card (a back when asked) or its empty mark;
-// a pile of one card shows the table through all four corners.
-void DrawStockRowPile(DrawContext& context, platform::Canvas& canvas, int line, bool withEdge, bool asBack,
-                      bool silver, int emptyKind) {
-    const std::string& pile = StockLine(context, line);
-    if (withEdge) DrawPileThickness(context, canvas, line, false, false, static_cast<int>(pile.size()));
-    const int x = context.mainGame.GetStockX(line);
-    const int y = context.mainGame.GetStockY(line);
-    const int count = engine::PileCardCount(pile);
-    if (count == 0) {
-        DrawEmptyPileMarker(context, emptyKind, x, y, canvas, kNoPileIndex);
-        return;
-    }
-    if (asBack)
-        DrawCardBack(context, x, y, context.CardHeight(), silver, canvas);
-    else
-        DrawCardFace(context, engine::PileTopCard(pile), x, y, silver, canvas, kNoPileIndex);
-    if (count == 1) RestoreCornersOnCanvas(context, canvas, StockBaseRect(context, line));
-}
+// How each stock-row pile shows: the stock and the waste lie on their silver edge, the
+// third pile shows the table at its bottom right.
+constexpr int kNeverFaceDown = -1;
+struct StockRowLook {
+    int faceDownWord;  // the pile shows backs when this game word is not 0
+    bool silver;
+    int emptyKind;
+};
+constexpr StockRowLook kStockRowLooks[engine::kMazzoLineCount] = {
+    {w::kStockFaceDown, true, empty_mark::kStock},
+    {w::kWasteFaceDown, true, empty_mark::kWaste},
+    {kNeverFaceDown, false, empty_mark::kThirdStock},
+};
 
-// The waste or the stock as DrawLocation shows it: edge, top card, and the base's
-// bottom-right corner from the background. The pile's place is kept once for both
-// images: the buffer, drawn first, moves it, so the window's edge is drawn regardless,
-// or the window would keep the old edge.
-void DrawStockRowLocation(DrawContext& context, platform::Canvas& canvas, int line, bool faceDownPile) {
+// One stock-row pile: its edge, then its top card (a back when asked) or its empty mark;
+// a pile of one card shows the table through all four corners. The window's edge is drawn
+// even where the pile's place has not moved: the off-screen table, drawn first, moves it
+// for both.
+void DrawStockRowPile(DrawContext& context, platform::Canvas& canvas, int line, bool backsOnly) {
+    const StockRowLook& look = kStockRowLooks[static_cast<std::size_t>(line)];
     const std::string& pile = StockLine(context, line);
     DrawPileThickness(context, canvas, line, false, context.IsWindow(canvas), static_cast<int>(pile.size()));
     const int x = context.mainGame.GetStockX(line);
     const int y = context.mainGame.GetStockY(line);
-    const int top = engine::PileTopCard(pile);
-    if (faceDownPile || context.piles.Cards().IsFaceDown(top))
-        DrawCardBack(context, x, y, context.CardHeight(), true, canvas);
+    const int count = engine::PileCardCount(pile);
+    if (count == 0) {
+        DrawEmptyPileMarker(context, look.emptyKind, x, y, canvas, kNoPileIndex);
+        return;
+    }
+    if (backsOnly || (look.faceDownWord != kNeverFaceDown && context.gameDef[look.faceDownWord] != 0))
+        DrawCardBack(context, x, y, context.CardHeight(), look.silver, canvas);
     else
-        DrawCardFace(context, top, x, y, true, canvas, kNoPileIndex);
-    const platform::Rect base = StockBaseRect(context, line);
-    const int shift = context.YShift(canvas);
-    RestoreBottomRightCorner(context.Background(),
-                             {base.left, base.top + context.ScrollOffset(), base.right,
-                              base.bottom + context.ScrollOffset()},
-                             canvas, kSmallCardWidth, {base.left, base.top + shift, base.right, base.bottom + shift});
+        DrawCardFace(context, engine::PileTopCard(pile), x, y, look.silver, canvas, kNoPileIndex);
+    if (count == 1) RestoreCornersOnCanvas(context, canvas, StockBaseRect(context, line));
 }
 
 }  // namespace
 
 void DrawStockAndFoundations(DrawContext& context, platform::Canvas& canvas, bool backsOnly, int fromX, int source,
                              int fromY) {
-    const engine::GameDefRecord& game = context.gameDef;
-    if (engine::IsPileOnTable(context.mainGame.GetStockX(engine::kStockLine)))
-        DrawStockRowPile(context, canvas, engine::kStockLine, true, game[w::kStockFaceDown] != 0 || backsOnly, true,
-                         empty_mark::kStock);
-    if (engine::IsPileOnTable(context.mainGame.GetStockX(engine::kWasteLine)))
-        DrawStockRowPile(context, canvas, engine::kWasteLine, true, game[w::kWasteFaceDown] != 0, true,
-                         empty_mark::kWaste);
-    if (engine::IsPileOnTable(context.mainGame.GetStockX(engine::kThirdStockLine)))
-        // With its edge, as the stock and the waste, and as a card played onto it draws it: the
-        // pile keeps its place and its look through a repaint.
-        DrawStockRowPile(context, canvas, engine::kThirdStockLine, true, false, false, empty_mark::kThirdStock);
+    for (int line = 0; line < engine::kMazzoLineCount; ++line)
+        if (engine::IsPileOnTable(context.mainGame.GetStockX(line)))
+            DrawStockRowPile(context, canvas, line, backsOnly && line == engine::kStockLine);
 
     const bool stockEmpty = StockLine(context, engine::kStockLine).empty();
     const bool restore = source >= deal_source::kReserve0 || (source == deal_source::kStock && stockEmpty);
@@ -110,21 +94,13 @@ void DrawStockAndFoundations(DrawContext& context, platform::Canvas& canvas, boo
 void DrawLocation(DrawContext& context, std::string_view name, int index, platform::Canvas& canvas) {
     const auto ref = engine::ParsePileName(name);
     if (!ref) return;
-    const engine::GameDefRecord& game = context.gameDef;
-    const int top = context.mainGame.TopCardOfPile(context.piles, name);
+    // A stock-row pile shows as every repaint draws it.
     if (ref->list == engine::PileListId::kMazzo) {
-        if (ref->line == engine::kThirdStockLine) return;
-        const bool isStock = ref->line == engine::kStockLine;
-        if (top == engine::kNoCard) {
-            DrawEmptyPileMarker(context, isStock ? empty_mark::kStock : empty_mark::kWaste,
-                                context.mainGame.GetStockX(ref->line), context.mainGame.GetStockY(ref->line), canvas,
-                                kNoPileIndex);
-            return;
-        }
-        DrawStockRowLocation(context, canvas, ref->line,
-                             game[isStock ? w::kStockFaceDown : w::kWasteFaceDown] != 0);
+        if (engine::IsPileOnTable(context.mainGame.GetStockX(ref->line)))
+            DrawStockRowPile(context, canvas, ref->line, false);
         return;
     }
+    const int top = context.mainGame.TopCardOfPile(context.piles, name);
     const int x = context.geometry.CardX(name, index, 0, false);
     const int y = context.geometry.CardY(name, index, 0, false);
     if (top == engine::kNoCard) {

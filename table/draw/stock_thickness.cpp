@@ -31,12 +31,19 @@ void DrawEdges(DrawContext& context, platform::Canvas& canvas, int baseX, int ba
     const int cw = context.CardWidth();
     const int ch = context.CardHeight();
     const int first = kBorderLastLine - depth;
+    const TableBackground& background = context.Background();
+    // The edge lies right of and below the pile's top card, where a thinner pile's card
+    // lay, or a card that landed at the base; the edge's images show the table through
+    // their rounded ends, so the table goes there first.
+    const int x = baseX - depth;
+    const int y = baseY - depth;
+    background.CopyTo(canvas, x + cw, y + shift, depth, ch + depth, x + cw, y + context.ScrollOffset());
+    background.CopyTo(canvas, x, y + ch + shift, cw, depth, x, y + ch + context.ScrollOffset());
     canvas.TransparentCopy(baseX - kBorderOverhang, baseY + ch - kBorderLines + first + shift,
                            cw + kBottomBorderExtraWidth, depth + 1, context.Border(2), 0, first, kBorderTransparent);
     canvas.TransparentCopy(baseX + cw - kBorderLines + first, baseY - kBorderOverhang + shift, depth + 1,
                            ch + kRightBorderExtraHeight, context.Border(1), first, 0, kBorderTransparent);
     // What a thicker pile drew above and left of this one goes back to the table.
-    const TableBackground& background = context.Background();
     background.CopyTo(canvas, baseX - kCleanOverhang, baseY - kCleanOverhang + shift, cw + kBorderLines,
                       kBorderLines - depth, baseX - kCleanOverhang, baseY - kCleanOverhang + context.ScrollOffset());
     background.CopyTo(canvas, baseX - kCleanOverhang, baseY - kCleanOverhang + 1 + shift, kBorderLines - depth,
@@ -51,6 +58,14 @@ int StockThicknessDepth(int cards) {
     return std::min(engine::DivideRoundHalfEven(cards, kCardsPerEdgePixel) + 1, kMaxStockDepth);
 }
 
+platform::Rect StockRowPileArea(const DrawContext& context, int line) {
+    const auto k = static_cast<std::size_t>(line);
+    const int baseX = context.mainGame.StockBase.x[k];
+    const int baseY = context.mainGame.StockBase.y[k];
+    return {baseX - kCleanOverhang, baseY - kCleanOverhang, baseX + context.CardWidth(),
+            baseY + context.CardHeight()};
+}
+
 void DrawPileThickness(DrawContext& context, platform::Canvas& canvas, int line, bool alsoBuffer, bool force,
                        int pileLength) {
     if (line < 0 || line >= engine::kMazzoLineCount) return;
@@ -62,14 +77,15 @@ void DrawPileThickness(DrawContext& context, platform::Canvas& canvas, int line,
     const int x = baseX - depth;
     const int y = baseY - depth;
     const bool toBuffer = alsoBuffer || context.IsBuffer(canvas);
-    // A pile that lies at its place still needs its edge in a buffer wiped since.
-    const bool wiped = toBuffer && context.buffers.IsEdgeWiped(line);
-    if (!force && !wiped && context.mainGame.GetStockX(line) == x && context.mainGame.GetStockY(line) == y) return;
+    const bool placed = context.mainGame.GetStockX(line) == x && context.mainGame.GetStockY(line) == y;
+    // A pile that lies at its place still needs its edge in a buffer that does not hold it there.
+    const bool bufferHasIt = !toBuffer || context.buffers.HoldsEdgeAt(line, x, y);
+    if (!force && placed && bufferHasIt) return;
     context.mainGame.SetStockX(line, static_cast<std::int16_t>(x));
     context.mainGame.SetStockY(line, static_cast<std::int16_t>(y + context.ScrollOffset()));
     DrawEdges(context, canvas, baseX, baseY, depth);
     if (alsoBuffer && !context.IsBuffer(canvas)) DrawEdges(context, context.Buffer(), baseX, baseY, depth);
-    if (toBuffer) context.buffers.MarkEdgeDrawn(line);
+    if (toBuffer) context.buffers.MarkEdgeDrawn(line, x, y);
 }
 
 }  // namespace table

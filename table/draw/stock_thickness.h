@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/canvas.h"
+
 namespace platform {
 class Canvas;
 }
@@ -22,5 +24,10 @@ int StockThicknessDepth(int cards);
 // to the canvas and, with alsoBuffer, to the off-screen table too.
 void DrawPileThickness(DrawContext& context, platform::Canvas& canvas, int line, bool alsoBuffer, bool force,
                        int pileLength);
+
+// Everything the drawing of stock-row pile line touches at any thickness, in window
+// coordinates: its top card at the deepest place, its edges, and the strips a thinner
+// pile cleans.
+platform::Rect StockRowPileArea(const DrawContext& context, int line);
 
 }  // namespace table

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 
 #include "engine/model/pile_names.h"
 #include "platform/qt/bitmap.h"
@@ -28,12 +29,15 @@ public:
     TableBackground& Background() { return m_background; }
     const TableBackground& Background() const { return m_background; }
 
-    // A wipe of TableBuffer (the background painted or copied over all of it) takes the
-    // stock-row piles' 3-D edges with it, wherever the piles lie; each is drawn again the
-    // next time its pile is drawn into the buffer.
-    void MarkWiped() { m_edgeWiped.fill(true); }
-    bool IsEdgeWiped(int line) const { return m_edgeWiped.at(static_cast<std::size_t>(line)); }
-    void MarkEdgeDrawn(int line) { m_edgeWiped.at(static_cast<std::size_t>(line)) = false; }
+    // Where TableBuffer holds each stock-row pile's 3-D edge: the pile's place when it was
+    // drawn. A wipe (the background painted or copied over all of it) takes the edges
+    // with it; a pile drawn into the buffer elsewhere than its edge lies (its place moved
+    // while only the window was drawn on) needs it drawn again too.
+    void MarkWiped() { m_edgePlaces.fill(kNoEdge); }
+    bool HoldsEdgeAt(int line, int x, int y) const {
+        return m_edgePlaces.at(static_cast<std::size_t>(line)) == EdgePlace{x, y};
+    }
+    void MarkEdgeDrawn(int line, int x, int y) { m_edgePlaces.at(static_cast<std::size_t>(line)) = {x, y}; }
 
     // True for the canvases that lie in table coordinates.
     bool IsOffScreen(const platform::ICanvas& canvas) const {
@@ -44,7 +48,13 @@ private:
     platform::Bitmap m_buffer;
     platform::Canvas m_bufferCanvas;
     TableBackground m_background;
-    std::array<bool, engine::kMazzoLineCount> m_edgeWiped{true, true, true};
+    struct EdgePlace {
+        int x;
+        int y;
+        friend bool operator==(const EdgePlace&, const EdgePlace&) = default;
+    };
+    static constexpr EdgePlace kNoEdge{INT_MIN, INT_MIN};
+    std::array<EdgePlace, engine::kMazzoLineCount> m_edgePlaces{kNoEdge, kNoEdge, kNoEdge};
 };
 
 }  // namespace table

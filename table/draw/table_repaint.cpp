@@ -113,48 +113,30 @@ void OnWindowAndBuffer(DrawContext& context, Draw draw) {
     draw(context.Buffer());
 }
 
-void DrawTopOrMark(DrawContext& context, platform::Canvas& canvas, const std::string& pile, int x, int y, int kind,
-                   int index) {
-    if (pile.empty())
-        DrawEmptyPileMarker(context, kind, x, y, canvas, index);
-    else
-        DrawCardFace(context, engine::PileTopCard(pile), x, y, false, canvas, index);
+// Every card of a reserve or a foundation at its place, as the repaint draws the pile.
+void DrawWholePile(DrawContext& context, platform::Canvas& canvas, std::string_view prefix, PileListId list,
+                   int index, int x, int y) {
+    const std::string& pile = Line(context, list, index);
+    for (int n = 0; n <= engine::PileCardCount(pile); ++n)
+        DrawPileCard(context, prefix, pile, index, false, canvas, false, y, x, 0, 0, n);
 }
 
-// The source's own look once every card has left it.
+// The source's own look once every card has left it: the look the repaint gives it.
 void FinishDealSource(DrawContext& context, const DealSource& source) {
-    const engine::TMainGame& game = context.mainGame;
     const std::string& stock = Line(context, PileListId::kMazzo, engine::kStockLine);
     OnWindowAndBuffer(context, [&](platform::Canvas& target) {
         switch (source.kind) {
-            case deal_source::kStock:
-                if (stock.empty()) {
-                    DrawEmptyPileMarker(context, empty_mark::kStock, source.x, source.y, target, kNoPileIndex);
-                    return;
-                }
-                break;
-            case deal_source::kReserve0:
-                DrawTopOrMark(context, target, Line(context, PileListId::kAppogg, 0), source.x, source.y,
-                              empty_mark::kReserve, 0);
-                return;
+            case deal_source::kStock: DrawLocation(context, engine::kStockName, engine::kStockLine, target); return;
+            case deal_source::kWaste: DrawLocation(context, engine::kWasteName, engine::kWasteLine, target); return;
             case deal_source::kThirdStock:
-                DrawTopOrMark(context, target, Line(context, PileListId::kMazzo, engine::kThirdStockLine), source.x,
-                              source.y, empty_mark::kThirdStock, kNoPileIndex);
+                DrawLocation(context, engine::kThirdStockName, engine::kThirdStockLine, target);
+                return;
+            case deal_source::kReserve0:
+                DrawWholePile(context, target, engine::kAppoggPrefix, PileListId::kAppogg, 0, source.x, source.y);
                 return;
             case deal_source::kFoundation0:
-                DrawTopOrMark(context, target, Line(context, PileListId::kDest, 0), source.x, source.y,
-                              empty_mark::kFoundation, 0);
+                DrawWholePile(context, target, engine::kDestPrefix, PileListId::kDest, 0, source.x, source.y);
                 return;
-            case deal_source::kWaste: {
-                const std::string& waste = Line(context, PileListId::kMazzo, engine::kWasteLine);
-                if (waste.empty())
-                    DrawEmptyPileMarker(context, empty_mark::kStock, source.x, source.y, target, kNoPileIndex);
-                else if (context.gameDef[w::kWasteFaceDown] != 0)
-                    DrawCardBack(context, source.x, source.y, context.CardHeight(), false, target);
-                else
-                    DrawCardFace(context, engine::PileTopCard(waste), source.x, source.y, false, target, kNoPileIndex);
-                return;
-            }
             case deal_source::kTableau0:
                 if (Line(context, PileListId::kFila, 0).empty())
                     DrawEmptyPileMarker(context, empty_mark::kTableau, source.x, source.y, target, 0);
@@ -165,8 +147,7 @@ void FinishDealSource(DrawContext& context, const DealSource& source) {
                 break;
         }
         if (context.gameDef[w::kStockFaceDown] == 0 && !stock.empty())
-            DrawCardFace(context, engine::PileTopCard(stock), game.GetStockX(0), game.GetStockY(0), false, target,
-                         kNoPileIndex);
+            DrawLocation(context, engine::kStockName, engine::kStockLine, target);
     });
 }
 

@@ -9,6 +9,7 @@ class Game;
 namespace table {
 
 struct DrawContext;
+struct RevealedCard;
 
 // The buttons as the press handler numbers them.
 enum class MouseButton { kLeft = 0, kRight = 1, kMiddle = 2 };
@@ -31,14 +32,6 @@ struct TablePress {
 
     bool Left() const { return button == MouseButton::kLeft; }
     bool Right() const { return button == MouseButton::kRight; }
-};
-
-// RevealedCardX, RevealedCardY: the top-left of a card drawn in full on the window while
-// the button is held; (0, 0) for none.
-struct RevealedCard {
-    int x = 0;
-    int y = 0;
-    bool IsShown() const { return x != 0 || y != 0; }
 };
 
 // What the press handlers work on: the game, the drawn table and the revealed card.

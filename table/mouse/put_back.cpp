@@ -71,14 +71,10 @@ void ReturnToWaste(DrawContext& context, int card, std::string_view pile) {
     const int wy = context.mainGame.GetStockY(engine::kWasteLine);
     SlideHome(context, card, wx, wy, true, true);
     MoveDragImage(context, wx, wy, true, true);
-    // The landed image took the pile's edge into its bottom corners; the waste's top card
-    // shows the background and the edge's silver there, as every repaint draws it.
-    for (platform::Canvas* canvas : {&context.Buffer(), &context.Window()}) {
-        if (context.gameDef[w::kWasteFaceDown] != 0)
-            DrawCardBack(context, wx, wy, context.CardHeight(), true, *canvas);
-        else
-            DrawCardFace(context, card, wx, wy, true, *canvas, kNoPileIndex);
-    }
+    // The landed image took the corners of what lay under it; the waste shows as every
+    // repaint draws it.
+    DrawLocation(context, engine::kWasteName, engine::kWasteLine, context.Buffer());
+    DrawLocation(context, engine::kWasteName, engine::kWasteLine, context.Window());
     context.window.InvalidateRect({wx - kWasteMargin, wy - kWasteMargin, wx + context.CardWidth() + kWasteMargin,
                                    wy + context.CardHeight() + kWasteMargin});
 }

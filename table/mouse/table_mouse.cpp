@@ -77,7 +77,7 @@ void TableMouse::TableMouseDown(MouseButton button, ShiftState shift, int x, int
 
     geometry.SetDragHeight(geometry.CardHeight());
     game.lift.singleCard = true;
-    MouseParts parts{game, m_context, m_revealed};
+    MouseParts parts{game, m_context, m_context.revealed};
     if (game.gameDef[words::kSelectionSum] != 0)
         SelectionPress(parts, press);
     else
@@ -136,11 +136,14 @@ void TableMouse::RestoreTableCursor() {
     shell->SetCursor(engine::TableCursor(m_game.settings));
 }
 
+const RevealedCard& TableMouse::Revealed() const { return m_context.revealed; }
+
 void TableMouse::HideRevealedCard() {
-    if (!m_revealed.IsShown()) return;
-    m_context.Window().BlockCopy(m_revealed.x, m_revealed.y, m_context.CardWidth(), m_context.CardHeight(),
-                                 m_context.Buffer().Image(), m_revealed.x, m_revealed.y + m_context.ScrollOffset());
-    m_revealed = {};
+    RevealedCard& revealed = m_context.revealed;
+    if (!revealed.IsShown()) return;
+    m_context.Window().BlockCopy(revealed.x, revealed.y, m_context.CardWidth(), m_context.CardHeight(),
+                                 m_context.Buffer().Image(), revealed.x, revealed.y + m_context.ScrollOffset());
+    revealed = {};
 }
 
 }  // namespace table

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/draw/draw_context.h"
 #include "table/mouse/mouse_press.h"
 
 namespace engine {
@@ -35,14 +36,13 @@ public:
     void RestoreTableCursor();
     // The window shows the off-screen table again where a card was shown in full.
     void HideRevealedCard();
-    const RevealedCard& Revealed() const { return m_revealed; }
+    const RevealedCard& Revealed() const;
 
 private:
     void DropLiftedCards(bool& won);
 
     engine::Game& m_game;
     DrawContext& m_context;
-    RevealedCard m_revealed;
 };
 
 }  // namespace table

@@ -65,6 +65,7 @@ public:
     void HighlightCard(engine::TableSurface surface, const engine::TableRect& rect) override {
         calls.push_back({"highlight", 0, rect.left, rect.top, surface, {}});
     }
+    void RedrawSelection() override { calls.push_back({"selection", 0, 0, 0, {}, {}}); }
     void RedrawPileWithoutCard(int card, bool) override { calls.push_back({"without", card, 0, 0, {}, {}}); }
     void SlideCard(int card, int fromX, int fromY, int toX, int toY, bool, bool, bool, bool) override {
         calls.push_back({"slide", card, toX, toY, {}, std::to_string(fromX) + "," + std::to_string(fromY)});

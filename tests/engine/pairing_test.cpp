@@ -71,12 +71,15 @@ TEST_F(SelectPairingCardTest, SecondClickDeselectsAndTakesTheHighlightBack) {
     Click(kQueenOfHearts);
     Click(kQueenOfHearts);
     EXPECT_EQ(Selection(), "");
-    // Each click inverts the card on the window and in the off-screen image: twice is none.
+    // The first click inverts the card on the window and in the off-screen image; the
+    // second draws the table again with what is left of the selection, which gives the
+    // card back the corners the highlight took.
     const auto highlights = view.Calls("highlight");
-    ASSERT_EQ(highlights.size(), 4u);
+    ASSERT_EQ(highlights.size(), 2u);
     EXPECT_EQ(highlights[0].surface, engine::TableSurface::kWindow);
     EXPECT_EQ(highlights[1].surface, engine::TableSurface::kBuffer);
     EXPECT_EQ(highlights[0].x, kQueenOfHearts);
+    EXPECT_EQ(view.Count("selection"), 1u);
     EXPECT_EQ(PileText(PileListId::kFila, 0), Pile({kQueenOfHearts}));
     EXPECT_EQ(game.undo.UndoStepCount(), 0);
 }

@@ -158,7 +158,8 @@ TEST_F(UndoStoreTest, UndoThenRedoRestoresTheExactBoards) {
     EXPECT_EQ(store.RedoStepCount(), 1);
     EXPECT_EQ(registers.MoveLog(kUndoMoveLog), "");
     EXPECT_EQ(registers.MoveLog(kRedoMoveLog), "041,");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"PaintBackground", "RepaintTable", "CopyBufferToScreen"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"PaintBackground", "RepaintTable", "CopyBufferToScreen", "RedrawSelection"}));
 
     ASSERT_TRUE(store.RedoLastStep());
     EXPECT_EQ(Board(), after);
@@ -223,6 +224,26 @@ TEST_F(UndoStoreTest, PairingRestoreUnselectsCardsTheBoardNoLongerHolds) {
     ASSERT_TRUE(store.RedoLastStep());
     EXPECT_EQ(Pile(PileListId::kMazzo, kThirdStockLine), "012001");
     EXPECT_EQ(Pile(PileListId::kDest, 0), "");
+}
+
+// A card the redo covers in the waste is out of every press's reach: paired, it would be
+// pulled from under the card above it.
+TEST_F(UndoStoreTest, PairingRestoreUnselectsAWasteCardItCovers) {
+    game.SetWord(words::kGameKind, engine::game_kind::kPairsOf13);
+    Set(PileListId::kMazzo, kStockLine, "040");
+    Set(PileListId::kMazzo, kWasteLine, "006");
+    store.PushUndoSnapshot(true, kNoClear);
+    Set(PileListId::kMazzo, kStockLine, "");
+    Set(PileListId::kMazzo, kWasteLine, "006040");
+    ASSERT_TRUE(store.UndoLastStep());
+
+    Set(PileListId::kDest, 0, "006");  // the waste's top card, selected
+    ASSERT_TRUE(store.RedoLastStep());
+    EXPECT_EQ(Pile(PileListId::kMazzo, kWasteLine), "006040");
+    EXPECT_EQ(Pile(PileListId::kDest, 0), "");
+    Set(PileListId::kDest, 0, "040");
+    ASSERT_TRUE(store.UndoLastStep());
+    EXPECT_EQ(Pile(PileListId::kDest, 0), "040") << "the stock's only card stays within reach";
 }
 
 // --- The counters beside each step ---

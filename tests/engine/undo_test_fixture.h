@@ -21,6 +21,7 @@ public:
     void PaintBackground() override { calls.push_back("PaintBackground"); }
     void RepaintTable() override { calls.push_back("RepaintTable"); }
     void CopyBufferToScreen() override { calls.push_back("CopyBufferToScreen"); }
+    void RedrawSelection() override { calls.push_back("RedrawSelection"); }
 
     std::vector<std::string> calls;
 };

@@ -13,6 +13,7 @@
 #include "engine/model/table_object.h"
 #include "shell/table_parts.h"
 #include "table/draw/table_buffer.h"
+#include "table/mouse/table_mouse.h"
 #include "table/layout/table_layout.h"
 #include "tests/shell/program_fixture.h"
 
@@ -47,9 +48,10 @@ protected:
         Main().Present();  // as after the chooser's command
     }
 
-    void Send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y) {
+    void Send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QPointF at(x, y);
-        QMouseEvent event(type, at, Main().mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QMouseEvent event(type, at, Main().mapToGlobal(at), button, buttons, modifiers);
         QCoreApplication::sendEvent(Main().windowHandle(), &event);
     }
     void Click(int x, int y) {
@@ -77,13 +79,19 @@ protected:
     }
     std::string Pile(PileListId list, int line) { return G().board.piles.Pile(list, line); }
 
+    QImage Screen() {
+        return QGuiApplication::primaryScreen()->grabWindow(Main().winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+    // The window system has the window paint itself, as after a minimise and restore.
+    void Expose() {
+        Main().repaint();
+        QCoreApplication::processEvents();
+    }
     // The pixels the screen shows otherwise than the off-screen table (from row S), where
     // no control of the window lies over the table.
     int StalePixels() {
-        const QImage screen = QGuiApplication::primaryScreen()
-                                  ->grabWindow(Main().winId())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage screen = Screen();
         const QImage& buffer = program->Table().Buffers().TableBuffer().Image();
         const int s = Main().ScrollPosition();
         const QRegion table = QRegion(Main().rect()) - Main().childrenRegion();
@@ -140,6 +148,40 @@ TEST_P(TableOnScreenTest, StacksDroppedOnUntidyPilesLeaveNoSliverOfTheirDrag) {
         }
     }
     EXPECT_TRUE(moved) << "no stack could be moved in this deal";
+}
+
+// What the table draws on the window alone while a press holds it stays there through an
+// expose: the lit mark of the empty stock, a covered card shown in full.
+TEST_P(TableOnScreenTest, AnExposeKeepsWhatAPressHoldsOnTheWindow) {
+    Preference("Show_Partial_Hidden_Card", "Y");
+    StartGame(kKlondike, "Klondike");
+    const engine::TMainGame& table = G().mainGame;
+    const int stockX = table.GetStockX(0) + kGrab;
+    const int stockY = table.GetStockY(0) + kGrab;
+    for (int i = 0; i < 24; ++i) Click(stockX, stockY);
+    ASSERT_EQ(Pile(PileListId::kMazzo, engine::kStockLine), "");
+    Send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, stockX, stockY);
+    ASSERT_EQ(table.StockHighlightShown, 1);
+    const QImage lit = Screen();
+    ASSERT_GT(StalePixels(), 0) << "the lit mark lies on the window alone";
+    Expose();
+    EXPECT_TRUE(Screen() == lit) << "the empty stock's mark stays lit while the press holds it";
+    Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, stockX, stockY);
+    EXPECT_EQ(StalePixels(), 0);
+
+    // Yukon's last pile: its third card from the top lies face up under two others.
+    StartGame(kYukon, "Yukon");
+    const engine::TableRect covered = CardOf(6, 2);
+    Send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, covered.left + kGrab, covered.top + 2,
+         Qt::ControlModifier);
+    ASSERT_TRUE(program->Table().Mouse()->Revealed().IsShown());
+    const QImage revealed = Screen();
+    Expose();
+    EXPECT_TRUE(Screen() == revealed) << "the card shown in full stays so while the press holds it";
+    Send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, covered.left + kGrab, covered.top + 2,
+         Qt::ControlModifier);
+    EXPECT_FALSE(program->Table().Mouse()->Revealed().IsShown());
+    EXPECT_EQ(StalePixels(), 0);
 }
 
 // Counts the pixels a window paints.
