@@ -28,6 +28,5 @@ e2e_wait_gone "$options"
 if grep -qi '^ConfirmQuit=Y' "$E2E_PROGRAM/Data/CFG.DAT"; then e2e_fail "Cancel saved the change"; fi
 
 # The exit asks nothing (the change was not kept) and ends the program normally.
-e2e_wait_active "$main"
-e2e_key alt+F4
+e2e_alt_f4 "$main"
 e2e_wait_exit 0

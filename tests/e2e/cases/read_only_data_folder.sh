@@ -40,6 +40,6 @@ e2e_wait_active "$main"
 [ -z "$(boxes)" ] || e2e_fail "the options' failed write was told again"
 
 # The exit writes the placement; a box would hold the exit up.
-e2e_key alt+F4
+e2e_alt_f4 "$main"
 e2e_wait_exit 0
 cmp -s "$data/CFG.DAT" "$E2E_DIR/CFG.before" || e2e_fail "the read-only preference file changed"

@@ -52,6 +52,5 @@ e2e_shot popup
 e2e_key Escape
 e2e_poll shows before || e2e_fail "Esc left the pop-up on the table"
 
-e2e_wait_active "$main"
-e2e_key alt+F4
+e2e_alt_f4 "$main"
 e2e_wait_exit 0

@@ -2,29 +2,10 @@
 # repaint (Options opened and cancelled) changes no pixel of the table: every move drew
 # the table as the repaint draws it, on the screen and in the off-screen table alike.
 source "$(dirname "$0")/../harness.sh"
+source "$(dirname "$0")/../table.sh"
 e2e_require import compare
 e2e_start
 
-click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
-
-# Starts the game of that id and name, dealt by F2, without the chooser.
-play() {
-  rm -rf "$E2E_PROGRAM/Data"
-  mkdir -p "$E2E_PROGRAM/Data" && touch "$E2E_PROGRAM/Data/Stat_e00.dat"
-  printf '[Preference]\r\nGame=%s\r\nGame_Name=%s\r\nMainWindowState_Maximized=N\r\nMainWindowState_Left=40\r\nMainWindowState_Top=40\r\nMainWindowState_Width=900\r\nMainWindowState_Height=700\r\nAutoPlay=N\r\nConfirmQuitGame=N\r\n' \
-    "$1" "$2" >"$E2E_PROGRAM/Data/CFG.DAT"
-  e2e_launch
-  e2e_wait_window '^Corvanet Solitaire'
-  main=$E2E_WINDOW
-  e2e_wait_active "$main"
-  e2e_key F2
-  e2e_wait_window "^Corvanet Solitaire \\[$2\\]"
-}
-quit() {
-  e2e_wait_active "$main"
-  e2e_key alt+F4
-  e2e_wait_exit 0
-}
 
 # The whole table, from just below the menu bar and the toolbar (whose clock ticks): the
 # stock row's top corners lie a few rows lower.
@@ -62,9 +43,9 @@ expect_full_repaint_alike() {
 
 # Klondike: the stock at (165, 110), the waste beside it, in the window's coordinates. The
 # whole stock is turned over to the waste, one card a click, then the waste back to it.
-play 2 Klondike
+table_play 2 Klondike
 for i in $(seq 26); do
-  click 165 110
+  table_click 165 110
   expect_full_repaint_alike "stock-click-$i"
   if [ "$i" = 4 ]; then
     # The waste's top card dragged away and dropped where nothing takes it.
@@ -73,17 +54,17 @@ for i in $(seq 26); do
     expect_full_repaint_alike waste-card-refused
   fi
 done
-quit
+table_quit
 
 # Pyramid: two deals, each with the stock's top card face up.
-play 7 Pyramid
+table_play 7 Pyramid
 expect_full_repaint_alike first-deal
 e2e_key F2
 expect_full_repaint_alike second-deal
-quit
+table_quit
 
 # Golf: the stock at (65, 295) turns its top card onto the discard pile.
-play 8 Golf
-click 65 295
+table_play 8 Golf
+table_click 65 295
 expect_full_repaint_alike stock-card-played
-quit
+table_quit
